@@ -26,3 +26,17 @@ function(slashfall_tests name)
   target_compile_definitions(${name} PRIVATE SLASHFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" SLASHFALL_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SLASHFALL_ASSETS=${PROJECT_BINARY_DIR}/assets")
 endfunction()
+
+# Adds every direct subfolder that has a CMakeLists.txt, so new tools, test suites and
+# benchmarks join the build without editing a shared list.
+function(slashfall_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# Where the runtime assets are laid out in the build tree; tools write generated assets here.
+set(SLASHFALL_ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
