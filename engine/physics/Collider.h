@@ -59,7 +59,7 @@ public:
 protected:
     /// Subclasses call this when a value of their outline changes; the shape is rebuilt before the
     /// next physics step or query.
-    void MarkShapeChanged() { shapeChanged = true; }
+    void MarkShapeChanged();
     /// A local point or size under the object's scale (component-wise product).
     static Vector2 Scaled(Vector2 value, Vector2 scale) { return {value.x * scale.x, value.y * scale.y}; }
 
