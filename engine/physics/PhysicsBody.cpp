@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsBody.h"
 
-#include <algorithm>
-
 #include <box2d/box2d.h>
 
 #include "engine/core/MathUtil.h"
@@ -11,24 +9,6 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
-namespace {
-
-b2BodyType ToBox2D(const Rigidbody* rigidbody) {
-    if (rigidbody == nullptr) {
-        return b2_staticBody;
-    }
-    switch (rigidbody->BodyType()) {
-    case RigidbodyType::Dynamic:
-        return b2_dynamicBody;
-    case RigidbodyType::Kinematic:
-        return b2_kinematicBody;
-    case RigidbodyType::Static:
-        break;
-    }
-    return b2_staticBody;
-}
-
-}  // namespace
 
 PhysicsBody::PhysicsBody(PhysicsWorld& world, SceneObject& owner, Rigidbody* ownerBody)
     : physics(&world), object(&owner), rigidbody(ownerBody) {
@@ -36,7 +16,6 @@ PhysicsBody::PhysicsBody(PhysicsWorld& world, SceneObject& owner, Rigidbody* own
     layer = owner.Layer();
 
     b2BodyDef definition;
-    definition.type = ToBox2D(rigidbody);
     definition.position.Set(pose.position.x, pose.position.y);
     definition.angle = pose.rotation * MathUtil::Deg2Rad;
     body = world.Box2D().CreateBody(&definition);

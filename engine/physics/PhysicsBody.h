@@ -18,7 +18,7 @@ class SceneObject;
 /// teleport the body, and simulated moves of the body are written back to the transform.
 class PhysicsBody {
 public:
-    /// A body placed at the object's transform; static when `rigidbody` is null, else of its type.
+    /// A static body placed at the object's transform; a rigidbody owner sets its type and the rest.
     PhysicsBody(PhysicsWorld& physics, SceneObject& object, Rigidbody* rigidbody);
     /// Destroys the Box2D body; the colliders must have been detached.
     ~PhysicsBody();
