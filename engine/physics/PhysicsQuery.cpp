@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+// Room for the hits of a typical cast at once, rather than growing one by one from 1.
+constexpr std::size_t FirstCapacity = 16;
+
 b2Vec2 ToBox2D(Vector2 value) { return {value.x, value.y}; }
 
 Vector2 FromBox2D(const b2Vec2& value) { return {value.x, value.y}; }
@@ -66,6 +69,9 @@ std::vector<RaycastHit> PhysicsQuery::LineCastAll(Vector2 from, Vector2 to, Laye
                     }
                     return 1.0f;
                 }
+            }
+            if (hits.capacity() < FirstCapacity) {
+                hits.reserve(FirstCapacity);
             }
             hits.emplace_back(FromBox2D(point), FromBox2D(normal), fraction * length, fraction, &collider);
             return 1.0f;
