@@ -44,6 +44,8 @@ void PhysicsBody::SyncFromTransform() {
     const Pose now = ReadPose();
     if (now.position != pose.position || now.rotation != pose.rotation) {
         body->SetTransform(b2Vec2(now.position.x, now.position.y), now.rotation * MathUtil::Deg2Rad);
+        // A body put to sleep where it lay must notice that it was moved away from there.
+        body->SetAwake(true);
         bodyPosition = now.position;
         bodyAngle = body->GetAngle();
     }
@@ -96,6 +98,7 @@ PhysicsBody::Pose PhysicsBody::ReadPose() const {
 }
 
 void PhysicsBody::ShapesChanged() {
+    body->SetAwake(true);
     if (rigidbody != nullptr) {
         rigidbody->ApplyMass();
     }
