@@ -31,8 +31,40 @@ constexpr std::array<Partial, 6> kBlade = {{
     {5.10f, 0.10f, 0.22f},
 }};
 
-void AddBladeRing(Track& track, float start, float fundamental, float amplitude, float decay) {
-    for (const Partial& partial : kBlade) {
+// Struck wood: a low body, a hollow middle and a quick top, all damped fast.
+constexpr std::array<Partial, 4> kWood = {{
+    {1.0f, 0.70f, 0.045f},
+    {2.571f, 0.55f, 0.030f},
+    {5.476f, 0.30f, 0.014f},
+    {9.43f, 0.15f, 0.008f},
+}};
+
+// A small escapement: a hard high click over a short, lower body.
+constexpr std::array<Partial, 3> kTick = {{
+    {1.0f, 0.60f, 0.006f},
+    {1.714f, 0.35f, 0.003f},
+    {0.397f, 0.30f, 0.018f},
+}};
+
+// A coin: bright and bell-like, the 2.76 partial is what reads as metal.
+constexpr std::array<Partial, 4> kCoin = {{
+    {1.0f, 0.50f, 0.22f},
+    {2.0f, 0.12f, 0.10f},
+    {2.76f, 0.18f, 0.07f},
+    {5.40f, 0.06f, 0.03f},
+}};
+
+// A plucked, harmonic note; decays are fractions of the note's own.
+constexpr std::array<Partial, 4> kPluck = {{
+    {1.0f, 0.45f, 1.0f},
+    {2.0f, 0.20f, 0.6f},
+    {3.0f, 0.10f, 0.4f},
+    {4.0f, 0.05f, 0.3f},
+}};
+
+void AddPartials(Track& track, std::span<const Partial> partials, float start, float fundamental, float amplitude,
+                 float decay) {
+    for (const Partial& partial : partials) {
         track.AddRing(start, fundamental * partial.ratio, amplitude * partial.amplitude, decay * partial.decay);
     }
 }
@@ -53,20 +85,6 @@ void AddClick(Track& track, Noise& noise, Biquad filter, float amplitude, float 
     for (std::size_t i = 0; i < length && i < track.Size(); ++i) {
         track.Add(i, amplitude * std::exp(-track.TimeAt(i) / decay) * filter.Process(noise.Next()));
     }
-}
-
-void AddBellNote(Track& track, float start, float frequency) {
-    track.AddRing(start, frequency, 0.50f, 0.22f);
-    track.AddRing(start, frequency * 2.0f, 0.12f, 0.10f);
-    track.AddRing(start, frequency * 2.76f, 0.18f, 0.07f);
-    track.AddRing(start, frequency * 5.40f, 0.06f, 0.03f);
-}
-
-void AddPluck(Track& track, float start, float frequency, float decay) {
-    track.AddRing(start, frequency, 0.45f, decay);
-    track.AddRing(start, frequency * 2.0f, 0.20f, decay * 0.6f);
-    track.AddRing(start, frequency * 3.0f, 0.10f, decay * 0.4f);
-    track.AddRing(start, frequency * 4.0f, 0.05f, decay * 0.3f);
 }
 
 Track Hit() {
@@ -90,7 +108,7 @@ Track Sheath() {
         const float swell = std::sin(kPi * p);
         track.Add(i, 0.9f * swell * swell * band.Process(noise.Next()));
     }
-    AddBladeRing(track, 0.12f, 1850.0f, 1.0f, 0.32f);
+    AddPartials(track, kBlade, 0.12f, 1850.0f, 1.0f, 0.32f);
     return track;
 }
 
@@ -116,7 +134,7 @@ Track Critical() {
     Track track(1.0f);
     Noise noise(41);
     AddImpact(track, noise, 0.9f);
-    AddBladeRing(track, 0.01f, 1320.0f, 1.2f, 0.45f);
+    AddPartials(track, kBlade, 0.01f, 1320.0f, 1.2f, 0.45f);
     track.AddRing(0.0f, 5200.0f, 0.15f, 0.05f);
     return track;
 }
@@ -167,9 +185,7 @@ Track Electric() {
 Track Clock() {
     Track track(0.12f);
     Noise noise(71);
-    track.AddRing(0.0f, 3150.0f, 0.60f, 0.006f);
-    track.AddRing(0.0f, 5400.0f, 0.35f, 0.003f);
-    track.AddRing(0.0f, 1250.0f, 0.30f, 0.018f);
+    AddPartials(track, kTick, 0.0f, 3150.0f, 1.0f, 1.0f);
     Biquad edge;
     edge.SetBandPass(4000.0f, 2.0f, kRate);
     AddClick(track, noise, edge, 0.6f, 0.0015f);
@@ -179,10 +195,7 @@ Track Clock() {
 Track Wood() {
     Track track(0.25f);
     Noise noise(83);
-    track.AddRing(0.0f, 210.0f, 0.70f, 0.045f);
-    track.AddRing(0.0f, 540.0f, 0.55f, 0.030f);
-    track.AddRing(0.0f, 1150.0f, 0.30f, 0.014f);
-    track.AddRing(0.0f, 1980.0f, 0.15f, 0.008f);
+    AddPartials(track, kWood, 0.0f, 210.0f, 1.0f, 1.0f);
     Biquad knock;
     knock.SetLowPass(1800.0f, 0.7f, kRate);
     AddClick(track, noise, knock, 0.5f, 0.004f);
@@ -191,8 +204,8 @@ Track Wood() {
 
 Track Gold() {
     Track track(0.6f);
-    AddBellNote(track, 0.0f, 987.77f);
-    AddBellNote(track, 0.075f, 1318.51f);
+    AddPartials(track, kCoin, 0.0f, 987.77f, 1.0f, 1.0f);
+    AddPartials(track, kCoin, 0.075f, 1318.51f, 1.0f, 1.0f);
     return track;
 }
 
@@ -201,7 +214,7 @@ Track Clear() {
     constexpr std::array<float, 5> notes = {523.25f, 659.25f, 783.99f, 1046.50f, 1318.51f};
     for (std::size_t n = 0; n < notes.size(); ++n) {
         const bool last = n + 1 == notes.size();
-        AddPluck(track, 0.09f * static_cast<float>(n), notes[n], last ? 0.45f : 0.3f);
+        AddPartials(track, kPluck, 0.09f * static_cast<float>(n), notes[n], 1.0f, last ? 0.45f : 0.3f);
     }
     return track;
 }

@@ -37,6 +37,14 @@ double RealTimeWhenEnded(HeadlessAudioBackend& backend, PlayId play, double star
     return -1.0;
 }
 
+// The play still runs a tenth of a millisecond before `endTime` and has ended at it.
+void ExpectEndsAt(HeadlessAudioBackend& backend, PlayId play, double endTime) {
+    backend.Update(endTime - 1e-4);
+    EXPECT_TRUE(backend.IsPlaying(play)) << "ended before " << endTime;
+    backend.Update(endTime);
+    EXPECT_FALSE(backend.IsPlaying(play)) << "still playing at " << endTime;
+}
+
 TEST(HeadlessAudioBackend, PlayLastsClipLengthOverPitchOfRealTime) {
     struct Case {
         float pitch;
@@ -55,10 +63,7 @@ TEST(HeadlessAudioBackend, EndsAtTheExactInstantNotAFrameLate) {
     HeadlessAudioBackend backend;
     const PlayId play = backend.Play(HalfSecondClip(), AtPitch(2.0f));
 
-    backend.Update(0.2499);
-    EXPECT_TRUE(backend.IsPlaying(play));
-    backend.Update(0.25);
-    EXPECT_FALSE(backend.IsPlaying(play));
+    ExpectEndsAt(backend, play, 0.25);
 }
 
 TEST(HeadlessAudioBackend, PitchChangedMidPlayCountsFromTheChange) {
@@ -67,10 +72,7 @@ TEST(HeadlessAudioBackend, PitchChangedMidPlayCountsFromTheChange) {
     backend.Update(0.2);  // 0.2 s of the clip played, 0.3 s left
     backend.Apply(play, AtPitch(3.0f));
 
-    backend.Update(0.2999);
-    EXPECT_TRUE(backend.IsPlaying(play));
-    backend.Update(0.3);
-    EXPECT_FALSE(backend.IsPlaying(play));
+    ExpectEndsAt(backend, play, 0.3);
 }
 
 TEST(HeadlessAudioBackend, LoopedAndStillPlaysLastUntilStopped) {
@@ -92,10 +94,7 @@ TEST(HeadlessAudioBackend, LoopTurnedOffFinishesTheCurrentPass) {
     backend.Update(1.2);  // 0.2 s into the third pass
     backend.Apply(play, AtPitch(1.0f, false));
 
-    backend.Update(1.4999);
-    EXPECT_TRUE(backend.IsPlaying(play));
-    backend.Update(1.5);
-    EXPECT_FALSE(backend.IsPlaying(play));
+    ExpectEndsAt(backend, play, 1.5);
 }
 
 TEST(HeadlessAudioBackend, NoClipNoPlayAndIdsAreNeverReused) {
