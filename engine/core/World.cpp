@@ -129,7 +129,12 @@ void World::KeepAcrossLoads(SceneObject& object) {
 
 // Scenes ------------------------------------------------------------------------------------
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { scenes[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    if (!HasScene(name)) {
+        sceneOrder.push_back(name);
+    }
+    scenes[std::move(name)] = std::move(builder);
+}
 
 bool World::HasScene(std::string_view name) const { return scenes.find(name) != scenes.end(); }
 
@@ -322,7 +327,8 @@ void World::CreateAndEnable(Component& component) {
     }
     component.enableCalled = true;
     SafeInvoke([&] { component.OnEnable(); });
-    const bool wantsFirstFrame = component.callbackMask & (CallbackMask::FirstFrame | CallbackMask::Frame);
+    // Every per-frame callback waits for "before the first frame", so any of them queues it.
+    const bool wantsFirstFrame = component.callbackMask != 0;
     if (wantsFirstFrame && !component.firstFrameDone && !component.firstFrameQueued) {
         component.firstFrameQueued = true;
         firstFrameQueue.push_back(&component);
@@ -424,7 +430,7 @@ void World::RunPhysicsSteps() {
         const std::size_t count = physicsList.size();
         for (std::size_t i = 0; i < count; ++i) {
             Component* component = physicsList[i];
-            if (component->IsActiveAndEnabled() && component->firstFrameDone) {
+            if (component->firstFrameDone && component->enableCalled) {
                 SafeInvoke([&] { component->OnPhysicsStep(); });
             }
         }
@@ -462,7 +468,7 @@ void World::Frame() {
     const std::size_t frameCount = frameList.size();
     for (std::size_t i = 0; i < frameCount; ++i) {
         Component* component = frameList[i];
-        if (component->firstFrameDone && component->IsActiveAndEnabled()) {
+        if (component->firstFrameDone && component->enableCalled) {
             SafeInvoke([&] { component->OnFrame(); });
         }
     }
@@ -470,7 +476,7 @@ void World::Frame() {
     const std::size_t lateCount = lateFrameList.size();
     for (std::size_t i = 0; i < lateCount; ++i) {
         Component* component = lateFrameList[i];
-        if (component->firstFrameDone && component->IsActiveAndEnabled()) {
+        if (component->firstFrameDone && component->enableCalled) {
             SafeInvoke([&] { component->OnLateFrame(); });
         }
     }
