@@ -84,6 +84,8 @@ private:
     SceneObject* object = nullptr;
     bool enabled = true;
     bool created = false;
+    // True from OnEnable to OnDisable: enabled, created and active in the scene. The frame loop
+    // reads it instead of walking to the object.
     bool enableCalled = false;
     bool firstFrameDone = false;
     bool firstFrameQueued = false;

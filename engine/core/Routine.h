@@ -49,9 +49,8 @@ struct RoutineState {
     Routine::Handle top;
     std::coroutine_handle<> current;
     Component* owner = nullptr;
-    WaitKind wait = WaitKind::None;
-    double until = 0.0;
-    long stamp = 0;
+    /// Index of this routine's wait record in the scheduler.
+    std::size_t slot = 0;
     std::function<bool()> condition;
     std::shared_ptr<RoutineState> awaited;
     bool running = false;

@@ -31,7 +31,9 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (owner != nullptr) {
         ++owner->activeRoutines;
     }
+    state->slot = active.size();
     active.push_back(state);
+    slots.emplace_back();
     Resume(*state);
     return RoutineHandle(state);
 }
@@ -61,51 +63,53 @@ void RoutineScheduler::StopAll(const Component* owner) {
 }
 
 void RoutineScheduler::StopEverything() {
-    // Finishing may resume routines awaiting others; keep going until nothing is left.
-    while (!active.empty()) {
-        std::vector<std::shared_ptr<RoutineState>> snapshot;
-        snapshot.swap(active);
-        for (auto& state : snapshot) {
-            state->stopRequested = true;
-            if (!state->running) {
-                Finish(*state);
-            }
+    stoppingEverything = true;
+    for (std::size_t i = 0; i < active.size(); ++i) {
+        std::shared_ptr<RoutineState> state = active[i];
+        state->stopRequested = true;
+        if (!state->running && !state->finished) {
+            Finish(*state);
         }
     }
+    active.clear();
+    slots.clear();
+    waiting.fill(0);
+    stoppingEverything = false;
 }
 
 void RoutineScheduler::RegisterWait(RoutineState& state, WaitKind kind, double seconds, std::function<bool()> condition) {
-    state.wait = kind;
     state.condition = std::move(condition);
+    WaitSlot& slot = slots[state.slot];
+    SetWait(slot, kind);
     switch (kind) {
         case WaitKind::ScaledSeconds:
-            state.until = Time::NowPrecise() + seconds;
-            state.stamp = Time::FrameCount();
+            slot.until = Time::NowPrecise() + seconds;
+            slot.stamp = Time::FrameCount();
             break;
         case WaitKind::RealSeconds:
-            state.until = Time::RealTimePrecise() + seconds;
-            state.stamp = Time::FrameCount();
+            slot.until = Time::RealTimePrecise() + seconds;
+            slot.stamp = Time::FrameCount();
             break;
         case WaitKind::EndOfFrame:
-            state.stamp = inEndOfFrame ? Time::FrameCount() + 1 : Time::FrameCount();
+            slot.stamp = inEndOfFrame ? Time::FrameCount() + 1 : Time::FrameCount();
             break;
         case WaitKind::PhysicsStep:
-            state.stamp = physicsSteps;
+            slot.stamp = physicsSteps;
             break;
         default:
-            state.stamp = Time::FrameCount();
+            slot.stamp = Time::FrameCount();
             break;
     }
 }
 
 void RoutineScheduler::RegisterAwaitRoutine(RoutineState& state, std::shared_ptr<RoutineState> target) {
-    state.wait = WaitKind::OtherRoutine;
+    SetWait(slots[state.slot], WaitKind::OtherRoutine);
     state.awaited = std::move(target);
     ++awaitingRoutines;
 }
 
 void RoutineScheduler::Resume(RoutineState& state) {
-    state.wait = WaitKind::None;
+    SetWait(slots[state.slot], WaitKind::None);
     state.condition = nullptr;
     state.running = true;
     state.current.resume();
@@ -116,13 +120,15 @@ void RoutineScheduler::Resume(RoutineState& state) {
 }
 
 void RoutineScheduler::Finish(RoutineState& state) {
-    if (state.wait == WaitKind::OtherRoutine) {
+    WaitSlot& slot = slots[state.slot];
+    if (slot.wait == WaitKind::OtherRoutine) {
         --awaitingRoutines;
         state.awaited.reset();
     }
-    state.wait = WaitKind::None;
+    SetWait(slot, WaitKind::None);
     state.condition = nullptr;
     state.finished = true;
+    ++finishedSinceCompact;
     if (state.top) {
         Routine::Handle top = state.top;
         state.top = nullptr;
@@ -136,13 +142,13 @@ void RoutineScheduler::Finish(RoutineState& state) {
 }
 
 void RoutineScheduler::ResumeWaitersOf(const RoutineState& target) {
-    if (awaitingRoutines == 0) {
+    if (awaitingRoutines == 0 || stoppingEverything) {
         return;
     }
     const std::size_t count = active.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<RoutineState> waiting = active[i];
-        if (waiting->wait == WaitKind::OtherRoutine && waiting->awaited.get() == &target && !waiting->finished) {
+        if (slots[i].wait == WaitKind::OtherRoutine && waiting->awaited.get() == &target && !waiting->finished) {
             --awaitingRoutines;
             waiting->awaited.reset();
             Resume(*waiting);
@@ -152,10 +158,15 @@ void RoutineScheduler::ResumeWaitersOf(const RoutineState& target) {
 
 template <class Ready>
 void RoutineScheduler::ResumeWhere(Ready ready) {
+    // States are only dropped by Compact, so a raw pointer stays valid while resuming others;
+    // slots may grow meanwhile, so they are read by index.
     const std::size_t count = active.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> state = active[i];
-        if (state->finished || state->running || !ready(*state)) {
+        if (slots[i].wait == WaitKind::None) {
+            continue;
+        }
+        RoutineState* state = active[i].get();
+        if (state->finished || state->running || !ready(slots[i], *state)) {
             continue;
         }
         Resume(*state);
@@ -166,17 +177,17 @@ void RoutineScheduler::ResumeTimedAndNextFrame() {
     const long frame = Time::FrameCount();
     const double now = Time::NowPrecise();
     const double real = Time::RealTimePrecise();
-    ResumeWhere([&](RoutineState& state) {
-        if (state.stamp >= frame) {
+    ResumeWhere([&](const WaitSlot& slot, RoutineState& state) {
+        if (slot.stamp >= frame) {
             return false;
         }
-        switch (state.wait) {
+        switch (slot.wait) {
             case WaitKind::NextFrame:
                 return true;
             case WaitKind::ScaledSeconds:
-                return now + TimeEpsilon >= state.until;
+                return now + TimeEpsilon >= slot.until;
             case WaitKind::RealSeconds:
-                return real + TimeEpsilon >= state.until;
+                return real + TimeEpsilon >= slot.until;
             case WaitKind::Condition: {
                 try {
                     return state.condition();
@@ -192,21 +203,50 @@ void RoutineScheduler::ResumeTimedAndNextFrame() {
     });
 }
 
+void RoutineScheduler::SetWait(WaitSlot& slot, WaitKind kind) {
+    --waiting[static_cast<std::size_t>(slot.wait)];
+    ++waiting[static_cast<std::size_t>(kind)];
+    slot.wait = kind;
+}
+
 void RoutineScheduler::ResumeEndOfFrame() {
+    if (waiting[static_cast<std::size_t>(WaitKind::EndOfFrame)] == 0) {
+        return;
+    }
     inEndOfFrame = true;
     const long frame = Time::FrameCount();
-    ResumeWhere([&](const RoutineState& state) { return state.wait == WaitKind::EndOfFrame && state.stamp <= frame; });
+    ResumeWhere([&](const WaitSlot& slot, const RoutineState&) { return slot.wait == WaitKind::EndOfFrame && slot.stamp <= frame; });
     inEndOfFrame = false;
 }
 
 void RoutineScheduler::ResumePhysicsStep() {
     ++physicsSteps;
+    if (waiting[static_cast<std::size_t>(WaitKind::PhysicsStep)] == 0) {
+        return;
+    }
     const long step = physicsSteps;
-    ResumeWhere([&](const RoutineState& state) { return state.wait == WaitKind::PhysicsStep && state.stamp < step; });
+    ResumeWhere([&](const WaitSlot& slot, const RoutineState&) { return slot.wait == WaitKind::PhysicsStep && slot.stamp < step; });
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(active, [](const std::shared_ptr<RoutineState>& state) { return state->finished; });
+    if (finishedSinceCompact == 0) {
+        return;
+    }
+    finishedSinceCompact = 0;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < active.size(); ++i) {
+        if (active[i]->finished) {
+            continue;
+        }
+        if (kept != i) {
+            active[kept] = std::move(active[i]);
+            slots[kept] = slots[i];
+            active[kept]->slot = kept;
+        }
+        ++kept;
+    }
+    active.resize(kept);
+    slots.resize(kept);
 }
 
 std::size_t RoutineScheduler::ActiveCount() const {

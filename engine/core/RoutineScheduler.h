@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -46,10 +47,25 @@ private:
     template <class Ready>
     void ResumeWhere(Ready ready);
 
+    // What each routine waits for, kept apart from its state and packed, so the per-frame scan
+    // over many waiting routines reads one contiguous array.
+    struct WaitSlot {
+        WaitKind wait = WaitKind::None;
+        long stamp = 0;
+        double until = 0.0;
+    };
+
+    void SetWait(WaitSlot& slot, WaitKind kind);
+
     std::vector<std::shared_ptr<RoutineState>> active;
+    std::vector<WaitSlot> slots;
+    // How many routines wait for each kind, so a phase with none waiting skips its scan.
+    std::array<int, 8> waiting{};
     long physicsSteps = 0;
     bool inEndOfFrame = false;
     int awaitingRoutines = 0;
+    int finishedSinceCompact = 0;
+    bool stoppingEverything = false;
 };
 
 }  // namespace engine

@@ -424,7 +424,7 @@ void World::RunPhysicsSteps() {
         const std::size_t count = physicsList.size();
         for (std::size_t i = 0; i < count; ++i) {
             Component* component = physicsList[i];
-            if (component->IsActiveAndEnabled() && component->firstFrameDone) {
+            if (component->firstFrameDone && component->enableCalled) {
                 SafeInvoke([&] { component->OnPhysicsStep(); });
             }
         }
@@ -462,7 +462,7 @@ void World::Frame() {
     const std::size_t frameCount = frameList.size();
     for (std::size_t i = 0; i < frameCount; ++i) {
         Component* component = frameList[i];
-        if (component->firstFrameDone && component->IsActiveAndEnabled()) {
+        if (component->firstFrameDone && component->enableCalled) {
             SafeInvoke([&] { component->OnFrame(); });
         }
     }
@@ -470,7 +470,7 @@ void World::Frame() {
     const std::size_t lateCount = lateFrameList.size();
     for (std::size_t i = 0; i < lateCount; ++i) {
         Component* component = lateFrameList[i];
-        if (component->firstFrameDone && component->IsActiveAndEnabled()) {
+        if (component->firstFrameDone && component->enableCalled) {
             SafeInvoke([&] { component->OnLateFrame(); });
         }
     }
