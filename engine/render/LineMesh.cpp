@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/IRenderer.h"
+
 namespace engine {
 
 namespace {
@@ -35,6 +37,13 @@ void LineMesh::Build(std::span<const Vector2> points, std::span<const float> wid
         const int a = i * 2;
         indices.insert(indices.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
     }
+}
+
+void LineMesh::Draw(IRenderer& renderer, BlendMode blend) const {
+    if (IsEmpty()) {
+        return;
+    }
+    renderer.DrawGeometry({nullptr, vertices, indices, blend, false});
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/MathUtil.h"
+
 #include "engine/render/IRenderer.h"
 #include "engine/render/PolygonClipper.h"
 #include "engine/render/Sprite.h"
@@ -60,7 +62,7 @@ void SlicedSprite::Draw(IRenderer& renderer, const Sprite& sprite, std::span<con
         return;
     }
     for (Vertex& vertex : vertices) {
-        vertex.color = glow.WithAlpha(glow.a * (color.a < 1.0f ? color.a : 1.0f));
+        vertex.color = glow.WithAlpha(glow.a * MathUtil::Clamp01(color.a));
     }
     renderer.DrawGeometry({texture, vertices, indices, BlendMode::Additive, true});
 }
