@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,18 @@ protected:
         return *image;
     }
     Color At(int x, int y) const { return pixels.At(x, y); }
+    /// A pixel that should have a colour.
+    struct Probe {
+        const char* what;
+        int x;
+        int y;
+        Color expected;
+    };
+    void ExpectProbes(std::initializer_list<Probe> probes, float tolerance = 2.5f / 255) const {
+        for (const Probe& probe : probes) {
+            EXPECT_TRUE(ColorNear(At(probe.x, probe.y), probe.expected, tolerance)) << probe.what;
+        }
+    }
     void Draw() {
         world.Frame();
         pixels = renderer->ReadPixels();
@@ -112,13 +125,7 @@ TEST_F(CanvasDrawingTest, AButtonAndASliderDrawWhereTheCanvasPutsThem) {
     Draw();
     ASSERT_TRUE(std::filesystem::exists(picture));
 
-    struct Probe {
-        const char* what;
-        int x;
-        int y;
-        Color expected;
-    };
-    const Probe probes[] = {
+    ExpectProbes({
         {"button face", 80, 170, ButtonBlue},
         {"left of the button", 60, 210, background},
         {"below the button", 270, 268, background},
@@ -127,10 +134,7 @@ TEST_F(CanvasDrawingTest, AButtonAndASliderDrawWhereTheCanvasPutsThem) {
         {"slider handle above the bar", 170, 428, Color::White()},
         {"beside the handle above the bar", 190, 428, background},
         {"right of the slider", 480, 445, background},
-    };
-    for (const Probe& probe : probes) {
-        EXPECT_TRUE(ColorNear(At(probe.x, probe.y), probe.expected)) << probe.what;
-    }
+    });
     EXPECT_GT(CountPixels(220, 185, 320, 235, IsWhite), 150) << "the label's glyphs";
     EXPECT_EQ(CountPixels(75, 165, 180, 255, IsWhite), 0) << "the label stays in the middle";
 }
@@ -165,10 +169,12 @@ TEST_F(CanvasDrawingTest, ASlicedImageKeepsItsBordersWhileTheCentreStretches) {
     image.type = ImageType::Sliced;
     image.sliceBorder = {10, 10, 10, 10};
     Draw();
-    EXPECT_TRUE(ColorNear(At(52, 810), Color::Red(), 0.05f)) << "left border";
-    EXPECT_TRUE(ColorNear(At(150, 762), Color::Red(), 0.05f)) << "top border";
-    EXPECT_TRUE(ColorNear(At(62, 810), Color::Blue(), 0.05f)) << "centre, just inside the left border";
-    EXPECT_TRUE(ColorNear(At(150, 850), Color::Blue(), 0.05f)) << "centre, just inside the bottom border";
+    ExpectProbes({
+        {"left border", 52, 810, Color::Red()},
+        {"top border", 150, 762, Color::Red()},
+        {"centre, just inside the left border", 62, 810, Color::Blue()},
+        {"centre, just inside the bottom border", 150, 850, Color::Blue()},
+    }, 0.05f);
 
     // Simple, the same sprite stretches: a third of the width is red.
     image.type = ImageType::Simple;
@@ -196,13 +202,7 @@ TEST_F(CanvasDrawingTest, EffectsMasksAndGroupsChangeWhatIsDrawn) {
     Panel(group, "Faded", {0, 0, 100, 100}, Color::Red());
     Draw();
 
-    struct Probe {
-        const char* what;
-        int x;
-        int y;
-        Color expected;
-    };
-    const Probe probes[] = {
+    ExpectProbes({
         {"outlined square", 325, 835, Color::White()},
         {"its outline", 352, 835, Color::Black()},
         {"past its outline", 358, 835, background},
@@ -211,10 +211,7 @@ TEST_F(CanvasDrawingTest, EffectsMasksAndGroupsChangeWhatIsDrawn) {
         {"masked off to the left", 380, 810, background},
         {"masked off to the right", 520, 810, background},
         {"faded by its group", 75, 635, Color::Lerp(background, Color::Red(), 0.5f)},
-    };
-    for (const Probe& probe : probes) {
-        EXPECT_TRUE(ColorNear(At(probe.x, probe.y), probe.expected, 3.5f / 255)) << probe.what;
-    }
+    }, 3.5f / 255);
 
     glow->SetEnabled(false);
     Draw();

@@ -29,6 +29,14 @@ void MakeButton(UiTestScene& scene, SceneObject& parent, const std::string& name
     counted.button->onClick.AddListener([&counted] { ++counted.clicks; });
 }
 
+// A panel that writes down the callbacks it gets.
+SceneObject& LoggedPanel(UiTestScene& scene, SceneObject& parent, const std::string& name, Rect area,
+                         std::vector<std::string>& log, bool passDrags = false) {
+    SceneObject& object = scene.Panel(parent, name, area).GetObject();
+    object.AddComponent<PointerLog>(log, passDrags);
+    return object;
+}
+
 TEST(PointerRoutingTest, TheTopmostControlGetsTheClick) {
     UiTestScene scene;
     CountedButton back;
@@ -109,10 +117,8 @@ TEST(PointerRoutingTest, ACanvasGroupBlocksOrPassesClicks) {
 TEST(PointerRoutingTest, HoverAndPressCallbacksReachTheirObjects) {
     UiTestScene scene;
     std::vector<std::string> log;
-    SceneObject& card = scene.Panel(scene.Root(), "Card", {100, 100, 400, 400}).GetObject();
-    card.AddComponent<PointerLog>(log);
-    SceneObject& icon = scene.Panel(card, "Icon", {50, 50, 100, 100}).GetObject();
-    icon.AddComponent<PointerLog>(log);
+    SceneObject& card = LoggedPanel(scene, scene.Root(), "Card", {100, 100, 400, 400}, log);
+    LoggedPanel(scene, card, "Icon", {50, 50, 100, 100}, log);
 
     scene.pointer->Move(scene.Screen({120, 120}));
     scene.world.Frame();
@@ -228,10 +234,8 @@ TEST(PointerRoutingTest, ADragTakenByAScrollViewCancelsThePressedButton) {
 TEST(PointerRoutingTest, AHandlerThatPassesTheDragHandsItToItsParent) {
     UiTestScene scene;
     std::vector<std::string> log;
-    SceneObject& parent = scene.Panel(scene.Root(), "Parent", {0, 0, 1080, 1920}).GetObject();
-    parent.AddComponent<PointerLog>(log);
-    SceneObject& child = scene.Panel(parent, "Child", {100, 100, 500, 500}).GetObject();
-    child.AddComponent<PointerLog>(log, true);
+    SceneObject& parent = LoggedPanel(scene, scene.Root(), "Parent", {0, 0, 1080, 1920}, log);
+    LoggedPanel(scene, parent, "Child", {100, 100, 500, 500}, log, true);
 
     scene.Drag({300, 300}, {300, 600}, 1);
     const std::vector<std::string> expected{"Parent:enter", "Child:enter", "Child:down", "Child:beginDrag",
