@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/SafeInvoke.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/IRenderer.h"
@@ -76,7 +77,7 @@ void UiSystem::DrawCanvases(IRenderer& target) {
                 return;
             }
             painter.SetAlpha(context.alpha);
-            graphic.Render(painter);
+            SafeInvoke([&] { graphic.Render(painter); });
         });
     }
 }
