@@ -1,0 +1,41 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+SceneObject::SceneObject(World& owner, std::string objectName) : world(&owner), name(std::move(objectName)), transform(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf == active) {
+        return;
+    }
+    activeSelf = active;
+    world->OnActiveChanged(*this);
+}
+
+SceneObject& SceneObject::CreateChild(std::string childName) { return world->CreateObject(std::move(childName), this); }
+
+SceneObject* SceneObject::FindDescendant(std::string_view objectName) {
+    if (name == objectName) {
+        return this;
+    }
+    for (const auto& child : children) {
+        if (SceneObject* found = child->FindDescendant(objectName)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Component& SceneObject::Attach(std::shared_ptr<Component> component, unsigned callbackMask) {
+    component->object = this;
+    component->callbackMask = callbackMask;
+    components.push_back(component);
+    world->OnAttached(*this, *component);
+    return *component;
+}
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Component;
+class World;
+
+/// A node of the scene: name, tag, layer, its own active flag, a transform and components.
+/// It is active in the scene when it and all its ancestors are active. Created and destroyed
+/// through the `World`; children are owned by their parent.
+class SceneObject : public std::enable_shared_from_this<SceneObject> {
+public:
+    SceneObject(World& world, std::string name);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+    bool CompareTag(std::string_view value) const { return tag == value; }
+    /// Physics layer index (0..31); see `Layers`.
+    int Layer() const { return layer; }
+    void SetLayer(int value) { layer = value; }
+
+    /// Sets the own active flag; objects whose active-in-scene state changes get enable or
+    /// disable calls (and, the first time, creation calls), and lose their routines when disabled.
+    void SetActive(bool active);
+    bool IsActiveSelf() const { return activeSelf; }
+    bool IsActiveInScene() const { return activeInScene; }
+    bool IsDestroyed() const { return destroyed; }
+
+    Transform& GetTransform() { return transform; }
+    const Transform& GetTransform() const { return transform; }
+    World& GetWorld() const { return *world; }
+
+    SceneObject* Parent() const { return parent; }
+    const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children; }
+    /// A new empty active child at the parent's origin.
+    SceneObject& CreateChild(std::string childName);
+    /// The first object with this exact name in a depth-first, pre-order walk that includes this
+    /// object and inactive descendants; null when there is none.
+    SceneObject* FindDescendant(std::string_view objectName);
+
+    /// Adds a component; on an object active in the scene it is created and enabled at once.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    /// The first component of type T on this object, or null.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    /// The first T on this object or a descendant (depth-first, pre-order), skipping objects that
+    /// are not active in the scene unless includeInactive.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// The first T on this object or an ancestor.
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::shared_ptr<Component>>& Components() const { return components; }
+
+    /// Visits this object and every descendant, pre-order.
+    template <class F>
+    void ForEachInTree(F&& visit);
+
+private:
+    friend class Transform;
+    friend class World;
+
+    Component& Attach(std::shared_ptr<Component> component, unsigned callbackMask);
+
+    World* world;
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool activeSelf = true;
+    bool activeInScene = false;
+    bool destroyed = false;
+    bool pendingDestroy = false;
+    bool keptAcrossLoads = false;
+    Transform transform;
+    SceneObject* parent = nullptr;
+    std::vector<std::shared_ptr<SceneObject>> children;
+    std::vector<std::shared_ptr<Component>> components;
+};
+
+
+}  // namespace engine
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+template <class T, class... Args>
+T* SceneObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component), CallbackMask::Of<T>());
+    return raw;
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+    for (const auto& component : components) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        if (auto* typed = dynamic_cast<T*>(component.get())) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : components) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        if (auto* typed = dynamic_cast<T*>(component.get())) {
+            found.push_back(typed);
+        }
+    }
+    return found;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInScene) {
+        return nullptr;
+    }
+    if (T* own = GetComponent<T>()) {
+        return own;
+    }
+    for (const auto& child : children) {
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    if (!includeInactive && !activeInScene) {
+        return found;
+    }
+    for (T* own : GetComponents<T>()) {
+        found.push_back(own);
+    }
+    for (const auto& child : children) {
+        for (T* below : child->GetComponentsInChildren<T>(includeInactive)) {
+            found.push_back(below);
+        }
+    }
+    return found;
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent() const {
+    for (const SceneObject* current = this; current != nullptr; current = current->parent) {
+        if (T* found = current->GetComponent<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class F>
+void SceneObject::ForEachInTree(F&& visit) {
+    visit(*this);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        children[i]->ForEachInTree(visit);
+    }
+}
+
+}  // namespace engine

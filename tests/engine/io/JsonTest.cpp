@@ -1,0 +1,129 @@
+#include "engine/io/Json.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+enum class Kind { Apple = 0, Banana = 2 };
+
+struct Enemy {
+    Kind enemyType = Kind::Apple;
+    engine::Vector2 position;
+};
+ENGINE_JSON_RECORD(Enemy, enemyType, position)
+
+struct Profile {
+    int gold = 0;
+    float attackPower = 30.0f;
+    bool chaper1Clear = false;
+    std::string userName = "none";
+    std::vector<Enemy> enemies;
+};
+ENGINE_JSON_RECORD(Profile, gold, attackPower, chaper1Clear, userName, enemies)
+
+}  // namespace fixture
+
+namespace engine {
+namespace {
+
+using fixture::Kind;
+using fixture::Profile;
+
+TEST(JsonTest, WritesPrettyTextInDeclarationOrder) {
+    Profile profile;
+    profile.gold = 120;
+    profile.attackPower = 0.1f;
+    profile.userName = "닌자";
+    profile.enemies = {{Kind::Banana, {1.5f, -2.25f}}};
+
+    EXPECT_EQ(Json::WritePretty(profile),
+              "{\n"
+              "    \"gold\": 120,\n"
+              "    \"attackPower\": 0.1,\n"
+              "    \"chaper1Clear\": false,\n"
+              "    \"userName\": \"닌자\",\n"
+              "    \"enemies\": [\n"
+              "        {\n"
+              "            \"enemyType\": 2,\n"
+              "            \"position\": {\n"
+              "                \"x\": 1.5,\n"
+              "                \"y\": -2.25\n"
+              "            }\n"
+              "        }\n"
+              "    ]\n"
+              "}");
+}
+
+TEST(JsonTest, WritesCompactText) {
+    Profile profile;
+    profile.attackPower = 30.0f;
+
+    EXPECT_EQ(Json::WriteCompact(profile),
+              R"({"gold":0,"attackPower":30.0,"chaper1Clear":false,"userName":"none","enemies":[]})");
+}
+
+TEST(JsonTest, ReadsBackWhatItWrote) {
+    Profile profile;
+    profile.gold = -5;
+    profile.attackPower = 123.456f;
+    profile.chaper1Clear = true;
+    profile.enemies = {{Kind::Apple, {0.3f, 7.0f}}, {Kind::Banana, {-1e-3f, 1e6f}}};
+
+    const Profile read = Json::Read<Profile>(Json::WritePretty(profile));
+
+    EXPECT_EQ(read.gold, -5);
+    EXPECT_EQ(read.attackPower, 123.456f);
+    EXPECT_TRUE(read.chaper1Clear);
+    ASSERT_EQ(read.enemies.size(), 2u);
+    EXPECT_EQ(read.enemies[1].enemyType, Kind::Banana);
+    EXPECT_EQ(read.enemies[1].position.x, -1e-3f);
+    EXPECT_EQ(read.enemies[1].position.y, 1e6f);
+}
+
+TEST(JsonTest, MembersMissingFromTheTextKeepTheirDefaults) {
+    const Profile empty = Json::Read<Profile>("{}");
+    EXPECT_EQ(empty.gold, 0);
+    EXPECT_EQ(empty.attackPower, 30.0f);
+    EXPECT_EQ(empty.userName, "none");
+
+    const Profile partial =
+        Json::Read<Profile>(R"({"gold": 9, "unknown": [1, 2], "enemies": [{"position": {"y": 4}}]})");
+    EXPECT_EQ(partial.gold, 9);
+    EXPECT_EQ(partial.attackPower, 30.0f);
+    ASSERT_EQ(partial.enemies.size(), 1u);
+    EXPECT_EQ(partial.enemies[0].enemyType, Kind::Apple);
+    EXPECT_EQ(partial.enemies[0].position.x, 0.0f);
+    EXPECT_EQ(partial.enemies[0].position.y, 4.0f);
+}
+
+TEST(JsonTest, TextThatDoesNotFitIsAnError) {
+    const struct {
+        const char* text;
+        const char* messagePart;
+    } cases[] = {
+        {"", "parse error"},
+        {"{\"gold\": 1", "parse error"},
+        {"[1, 2]", "Profile must be a JSON object, but is array"},
+        {"null", "must be a JSON object, but is null"},
+        {R"({"gold": "many"})", "gold: "},
+        {R"({"enemies": [{"position": 3}]})", "enemies: position: Vector2 must be a JSON object, but is number"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.text);
+        try {
+            Json::Read<Profile>(testCase.text);
+            ADD_FAILURE() << "no error";
+        } catch (const JsonError& error) {
+            EXPECT_NE(std::string(error.what()).find(testCase.messagePart), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(JsonTest, ParseKeepsMemberOrder) {
+    EXPECT_EQ(Json::Compact(Json::Parse(R"({"z": 1, "a": {"y": 2, "b": 3}})")), R"({"z":1,"a":{"y":2,"b":3}})");
+}
+
+}  // namespace
+}  // namespace engine
