@@ -125,7 +125,8 @@ void LocalDb::InitializeSynchronizeInternal(std::string_view password) {
     std::shared_ptr<LocalDb> db = CreateLocalDbFromTableLoaders(loaders);
     const SecretBytes projectKey = EncryptUtil::Derive(password);
     const LocalDbUtil::BinaryResolver resolver = GetDefaultBinaryResolver();
-    for (const auto& [rowType, loader] : loaders) {
+    for (const auto& entry : loaders) {
+        const std::shared_ptr<ITableBinaryLoader>& loader = entry.second;
         std::future<Bytes> fetch = resolver(loader->AssetPath());
         const Bytes bytes = Wrapped([&] { return fetch.get(); });
         Wrapped([&] { loader->LoadBinaryAsync(bytes, projectKey.View()).get(); });
