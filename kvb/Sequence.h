@@ -58,6 +58,17 @@ public:
         return out;
     }
 
+    /// The element at `index` from the start of a fresh walk, or none past the end.
+    std::optional<T> ElementAt(std::size_t index) const {
+        std::size_t position = 0;
+        for (const T& element : *this) {
+            if (position++ == index) {
+                return element;
+            }
+        }
+        return std::nullopt;
+    }
+
     /// A sequence of each element converted by `convert`.
     template <class U, class F>
     Sequence<U> Select(F convert) const {
