@@ -135,7 +135,7 @@ void LocalDb::InitializeSynchronizeInternal(std::string_view password) {
     InitTables(*db);
 }
 
-std::shared_future<void> LocalDb::InitializeAsync(std::string password) {
+std::shared_future<void> LocalDb::InitializeAsync(std::string_view password) {
     auto opening = std::make_shared<std::promise<void>>();
     auto done = std::make_shared<std::promise<void>>();
     {
@@ -221,7 +221,7 @@ std::shared_future<void> LocalDb::InitializeAsync(std::string password) {
     return result;
 }
 
-InitializeWait LocalDb::InitializeAndWait(std::string password) { return InitializeWait(std::move(password)); }
+InitializeWait LocalDb::InitializeAndWait(std::string_view password) { return InitializeWait(std::string(password)); }
 
 std::shared_future<void> LocalDb::WaitUntilInitialize() {
     std::lock_guard lock(Static().mutex);

@@ -41,9 +41,9 @@ public:
     /// threads. Load failures are collected, logged at error level after every load, and the
     /// failed tables are published empty. The returned task never fails; a failure of the
     /// opening itself is logged.
-    static std::shared_future<void> InitializeAsync(std::string password);
+    static std::shared_future<void> InitializeAsync(std::string_view password);
     /// A waiting routine around `InitializeAsync` that the owner polls every 0.1 s.
-    static InitializeWait InitializeAndWait(std::string password);
+    static InitializeWait InitializeAndWait(std::string_view password);
     /// Completes with the pending opening, failing when it fails; complete at once when none is pending.
     static std::shared_future<void> WaitUntilInitialize();
 
