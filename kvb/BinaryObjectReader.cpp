@@ -29,6 +29,18 @@ std::int32_t BinaryObjectReader::ReadInt32() {
     return static_cast<std::int32_t>(bits);
 }
 
+std::optional<std::uint8_t> BinaryObjectReader::ReadMemberCount(std::uint8_t expected, const std::string& typeName) {
+    const std::uint8_t count = ReadByte();
+    if (count == NullMarker) {
+        return std::nullopt;
+    }
+    if (count > expected) {
+        throw KvbException(ErrorKind::InvalidMemberCount, "invalid member count for " + typeName + ": expected " +
+                                                              std::to_string(expected) + ", read " + std::to_string(count));
+    }
+    return count;
+}
+
 std::optional<std::string> BinaryObjectReader::ReadString() {
     const std::int32_t header = ReadInt32();
     if (header == -1) {

@@ -18,6 +18,9 @@ public:
 
     std::uint8_t ReadByte();
     std::int32_t ReadInt32();
+    /// An object's member count; none for the null marker. A count above `expected` fails with
+    /// InvalidMemberCount naming `typeName`; fewer members are accepted.
+    std::optional<std::uint8_t> ReadMemberCount(std::uint8_t expected, const std::string& typeName);
     /// A string in either form; none for the null header.
     std::optional<std::string> ReadString();
     /// Fails with InsufficientData when `count` exceeds the bytes left, so a huge count is

@@ -48,16 +48,12 @@ public:
     /// Reads one row into `row` (reusing a row already there). A count above 4 fails with
     /// InvalidMemberCount.
     static void Deserialize(BinaryObjectReader& reader, std::shared_ptr<UpgradeRow>& row) {
-        const std::uint8_t count = reader.ReadByte();
-        if (count == BinaryObjectReader::NullMarker) {
+        const std::optional<std::uint8_t> members = reader.ReadMemberCount(MemberCount, StaticType().fullName);
+        if (!members) {
             row = nullptr;
             return;
         }
-        if (count > MemberCount) {
-            throw KvbException(ErrorKind::InvalidMemberCount, "invalid member count for " + StaticType().fullName +
-                                                                  ": expected " + std::to_string(MemberCount) +
-                                                                  ", read " + std::to_string(count));
-        }
+        const int count = *members;
         if (!row) {
             row = std::make_shared<UpgradeRow>();
         }

@@ -46,18 +46,13 @@ public:
     }
 
     static void Deserialize(BinaryObjectReader& reader, std::shared_ptr<UpgradeTable>& table) {
-        const std::uint8_t count = reader.ReadByte();
-        if (count == BinaryObjectReader::NullMarker) {
+        const std::optional<std::uint8_t> members = reader.ReadMemberCount(MemberCount, StaticType().fullName);
+        if (!members) {
             table = nullptr;
             return;
         }
-        if (count > MemberCount) {
-            throw KvbException(ErrorKind::InvalidMemberCount, "invalid member count for " + StaticType().fullName +
-                                                                  ": expected " + std::to_string(MemberCount) +
-                                                                  ", read " + std::to_string(count));
-        }
         MapPtr map = table ? table->indexedData() : nullptr;
-        if (count == 1) {
+        if (*members == 1) {
             FormatterRegistry::Get<MapPtr>()->Deserialize(reader, map);
         }
         if (!table) {

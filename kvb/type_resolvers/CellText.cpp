@@ -36,6 +36,21 @@ std::string IntegerDigits(std::string_view text, std::size_t& position) {
     return digits;
 }
 
+// `number` is the checked cell text without group commas; `text` is the cell as given.
+template <class T>
+T Convert(const std::string& number, std::string_view text, std::string_view typeName) {
+    const char* begin = number.data() + (number.front() == '+' ? 1 : 0);
+    T value{};
+    const auto [end, error] = std::from_chars(begin, number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        TooLarge(typeName);
+    }
+    if (error != std::errc() || end != number.data() + number.size()) {
+        BadFormat(text);
+    }
+    return value;
+}
+
 }  // namespace
 
 std::string_view CellText::Trim(std::string_view text) {
@@ -58,16 +73,7 @@ T CellText::ParseInteger(std::string_view text, std::string_view typeName) {
     if (position != trimmed.size() || digits.empty() || !IsDigit(digits.back())) {
         BadFormat(text);
     }
-    const char* begin = digits.data() + (digits.front() == '+' ? 1 : 0);
-    T value{};
-    const auto [end, error] = std::from_chars(begin, digits.data() + digits.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        TooLarge(typeName);
-    }
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        BadFormat(text);
-    }
-    return value;
+    return Convert<T>(digits, text, typeName);
 }
 
 template <class T>
@@ -99,16 +105,7 @@ T CellText::ParseFloating(std::string_view text, std::string_view typeName) {
     if (!anyDigit || position != trimmed.size()) {
         BadFormat(text);
     }
-    const char* begin = number.data() + (number.front() == '+' ? 1 : 0);
-    T value{};
-    const auto [end, error] = std::from_chars(begin, number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        TooLarge(typeName);
-    }
-    if (error != std::errc() || end != number.data() + number.size()) {
-        BadFormat(text);
-    }
-    return value;
+    return Convert<T>(number, text, typeName);
 }
 
 bool CellText::ParseBool(std::string_view text) {
