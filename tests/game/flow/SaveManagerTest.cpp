@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/FileServices.h"
 #include "engine/io/Json.h"
 #include "game/content/PersistentServices.h"
 #include "game/flow/CurrencyManager.h"
@@ -36,14 +36,16 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) { std
 class SaveTest : public testing::Test {
 protected:
     SaveTest() {
-        setenv("SLASHFALL_DATA_DIR", folder.Path().c_str(), 1);
+        UseDataFolder(world);
         game::StatsUpgrade::instance.Reset();
         world.RegisterScene("Boot", [](engine::World& w) { game::PersistentServices::Build(w); });
         world.RegisterScene("03.Ingame", [](engine::World& w) { w.CreateObject("Ingame"); });
         world.RegisterScene("02.Menu", [](engine::World& w) { w.CreateObject("StatsUpgrade").AddComponent<game::StatsUpgrade>(); });
     }
-    ~SaveTest() override { unsetenv("SLASHFALL_DATA_DIR"); }
 
+    void UseDataFolder(engine::World& target) const {
+        target.AddSystem<engine::FileServices>(engine::AssetPaths::FromEnvironment(), engine::PersistentData(folder.Path()));
+    }
     void Start() {
         world.LoadSceneNow("Boot");
         world.Frame();
@@ -172,6 +174,7 @@ TEST_F(SaveTest, AnUnusableFileIsReportedKeptAsideAndReplacedByTheNextSave) {
         WriteFile(SaveFile(), c.text);
         engine::LogCapture log;
         engine::World app;
+        UseDataFolder(app);
         app.RegisterScene("Boot", [](engine::World& w) { game::PersistentServices::Build(w); });
         app.RegisterScene("03.Ingame", [](engine::World&) {});
         app.LoadSceneNow("Boot");
