@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the command line asks of the game.
+struct AppOptions {
+    bool headless = false;
+    /// Stop after this many frames (0: run until the window closes).
+    long frames = 0;
+    /// Stop after this much game time in seconds (0: no limit).
+    double seconds = 0.0;
+    std::string inputScript;
+    std::string screenshotPath;
+    /// The frame whose picture is written (0: the last frame of the run).
+    long screenshotFrame = 0;
+    std::optional<std::uint32_t> seed;
+    std::string dataDir;
+    std::string scene;
+    bool help = false;
+};
+
+/// The result of reading the command line: the options, or a one-line error.
+struct AppOptionsResult {
+    std::optional<AppOptions> options;
+    std::string error;
+};
+
+/// Reads the arguments after the program name.
+AppOptionsResult ParseAppOptions(const std::vector<std::string>& arguments);
+
+/// The usage text printed by --help and after a bad option.
+std::string AppUsage();

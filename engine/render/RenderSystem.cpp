@@ -1,0 +1,168 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+SortingGroup* NearestGroup(SceneObject& object) {
+    for (SceneObject* current = &object; current != nullptr; current = current->Parent()) {
+        for (SortingGroup* group : current->GetComponents<SortingGroup>()) {
+            if (group->IsEnabled()) {
+                return group;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world_, IRenderer& renderer_) : world(world_), renderer(renderer_) {}
+
+void RenderSystem::SetSortingLayers(std::vector<std::string> names) {
+    sortingLayers = std::move(names);
+    unknownLayers.clear();
+}
+
+int RenderSystem::SortingLayerIndex(std::string_view name) const {
+    const auto found = std::find(sortingLayers.begin(), sortingLayers.end(), name);
+    if (found != sortingLayers.end()) {
+        return static_cast<int>(found - sortingLayers.begin());
+    }
+    if (unknownLayers.insert(std::string(name)).second) {
+        Log::Warning("[Render] unknown sorting layer \"" + std::string(name) + "\" sorts as \"Default\"");
+    }
+    const auto fallback = std::find(sortingLayers.begin(), sortingLayers.end(), "Default");
+    return fallback != sortingLayers.end() ? static_cast<int>(fallback - sortingLayers.begin()) : 0;
+}
+
+void RenderSystem::AddOverlay(std::function<void(IRenderer&)> draw) { overlays.push_back(std::move(draw)); }
+
+void RenderSystem::RequestScreenshot(std::string path) { screenshotPath = std::move(path); }
+
+void RenderSystem::CollectItems() {
+    items.clear();
+    std::map<const SortingGroup*, int> groups;
+    for (Renderer* candidate : world.FindObjectsOfType<Renderer>()) {
+        if (!candidate->IsEnabled()) {
+            continue;
+        }
+        Item item;
+        item.renderer = candidate;
+        item.innerLayer = SortingLayerIndex(candidate->sortingLayerName);
+        item.innerOrder = candidate->sortingOrder;
+        item.sequence = static_cast<int>(items.size());
+        item.layer = item.innerLayer;
+        item.order = item.innerOrder;
+        if (const SortingGroup* group = NearestGroup(candidate->GetObject())) {
+            item.group = groups.emplace(group, static_cast<int>(groups.size()) + 1).first->second;
+            item.layer = SortingLayerIndex(group->sortingLayerName);
+            item.order = group->sortingOrder;
+        }
+        items.push_back(item);
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return std::tie(a.layer, a.order, a.group, a.innerLayer, a.innerOrder, a.sequence) <
+               std::tie(b.layer, b.order, b.group, b.innerLayer, b.innerOrder, b.sequence);
+    });
+
+    masks.clear();
+    for (SpriteMask* mask : world.FindObjectsOfType<SpriteMask>()) {
+        if (mask->IsEnabled() && mask->sprite != nullptr) {
+            masks.push_back(mask);
+        }
+    }
+}
+
+std::vector<SpriteMask*> RenderSystem::MasksCovering(const Item& item) const {
+    std::vector<SpriteMask*> covering;
+    const auto position = std::make_pair(item.innerLayer, item.innerOrder);
+    for (SpriteMask* mask : masks) {
+        if (mask->isCustomRangeActive) {
+            const auto back = std::make_pair(SortingLayerIndex(mask->backSortingLayerName), mask->backSortingOrder);
+            const auto front = std::make_pair(SortingLayerIndex(mask->frontSortingLayerName), mask->frontSortingOrder);
+            if (!(back < position && position <= front)) {
+                continue;
+            }
+        }
+        covering.push_back(mask);
+    }
+    return covering;
+}
+
+void RenderSystem::DrawMasked(const CameraView& view, const std::vector<SpriteMask*>& covering, std::size_t first,
+                              std::size_t end) {
+    renderer.BeginMaskLayer();
+    int left = renderer.Width();
+    int top = renderer.Height();
+    int right = 0;
+    int bottom = 0;
+    for (SpriteMask* mask : covering) {
+        const QuadDraw quad = view.SpriteQuad(*mask->sprite, mask->GetTransform(), false, false, Color::White());
+        renderer.DrawQuad(quad);
+        const RectInt bounds = CameraView::Bounds(quad);
+        left = std::min(left, bounds.x);
+        top = std::min(top, bounds.y);
+        right = std::max(right, bounds.x + bounds.width);
+        bottom = std::max(bottom, bounds.y + bounds.height);
+    }
+    renderer.BeginMaskedLayer();
+    for (std::size_t i = first; i < end; ++i) {
+        items[i].renderer->Draw(view, renderer);
+    }
+    renderer.ComposeMask({left, top, right - left, bottom - top});
+}
+
+void RenderSystem::DrawScene(const Camera& camera) {
+    CollectItems();
+    const CameraView view(camera);
+    for (std::size_t i = 0; i < items.size();) {
+        if (!items[i].renderer->IsMasked()) {
+            items[i].renderer->Draw(view, renderer);
+            ++i;
+            continue;
+        }
+        // Neighbouring masked renderers under the same masks share one pair of mask layers.
+        const std::vector<SpriteMask*> covering = MasksCovering(items[i]);
+        std::size_t end = i + 1;
+        while (end < items.size() && items[end].renderer->IsMasked() && MasksCovering(items[end]) == covering) {
+            ++end;
+        }
+        if (!covering.empty()) {
+            DrawMasked(view, covering, i, end);
+        }
+        i = end;
+    }
+}
+
+void RenderSystem::Draw() {
+    const Camera* camera = Camera::Main(world);
+    renderer.BeginFrame(camera != nullptr ? camera->backgroundColor : Color::Black());
+    if (camera != nullptr) {
+        DrawScene(*camera);
+    }
+    for (const auto& overlay : overlays) {
+        overlay(renderer);
+    }
+    if (!screenshotPath.empty()) {
+        renderer.SavePng(screenshotPath);
+        screenshotPath.clear();
+    }
+    renderer.EndFrame();
+}
+
+}  // namespace engine

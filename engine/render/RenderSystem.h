@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+class Camera;
+class CameraView;
+class IRenderer;
+class Renderer;
+class SpriteMask;
+class World;
+
+/// Draws the world at the frame's drawing step: every enabled renderer on an active object, seen
+/// through the main camera (`Camera::Main`), in the order sorting layer, sorting order, sorting
+/// group, hierarchy; masked sprite renderers only inside the sprite masks that cover them. Then
+/// the overlays (the UI), then the frame is shown. Without a main camera the field is black.
+/// Added to a world with `world.AddSystem<RenderSystem>(world, renderer)`.
+class RenderSystem : public EngineSystem {
+public:
+    RenderSystem(World& world, IRenderer& renderer);
+
+    IRenderer& GetRenderer() const { return renderer; }
+    /// The sorting layers, back to front. Until set there is only "Default"; a name not listed
+    /// sorts as "Default" (with one warning per name).
+    void SetSortingLayers(std::vector<std::string> names);
+    int SortingLayerIndex(std::string_view name) const;
+    /// Adds a drawing pass run after the scene, before the frame is shown, in the order added.
+    void AddOverlay(std::function<void(IRenderer&)> draw);
+    /// Writes the next frame drawn as a PNG file, before it is shown (so it works in a window too).
+    void RequestScreenshot(std::string path);
+
+    void Draw() override;
+
+private:
+    struct Item {
+        Renderer* renderer = nullptr;
+        int layer = 0;
+        int order = 0;
+        int group = 0;
+        int innerLayer = 0;
+        int innerOrder = 0;
+        int sequence = 0;
+    };
+
+    void CollectItems();
+    std::vector<SpriteMask*> MasksCovering(const Item& item) const;
+    void DrawMasked(const CameraView& view, const std::vector<SpriteMask*>& masks, std::size_t first, std::size_t end);
+    void DrawScene(const Camera& camera);
+
+    World& world;
+    IRenderer& renderer;
+    std::vector<std::string> sortingLayers{"Default"};
+    mutable std::set<std::string, std::less<>> unknownLayers;
+    std::vector<std::function<void(IRenderer&)>> overlays;
+    std::string screenshotPath;
+    std::vector<Item> items;
+    std::vector<SpriteMask*> masks;
+};
+
+}  // namespace engine

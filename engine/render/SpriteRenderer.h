@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Color.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Sprite;
+
+/// Whether a sprite renderer heeds sprite masks.
+enum class SpriteMaskInteraction {
+    None,               ///< masks do not affect it
+    VisibleInsideMask,  ///< shown only inside the masks whose range covers its sorting position
+};
+
+/// Draws a sprite at its object's placement, through its material's preset (see `MaterialPreset`).
+class SpriteRenderer : public Renderer {
+public:
+    std::shared_ptr<const Sprite> sprite;
+    /// Multiplies the sprite; channels above 1 are kept and clamped only when drawn.
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+
+    bool IsMasked() const override { return maskInteraction == SpriteMaskInteraction::VisibleInsideMask; }
+    void Draw(const CameraView& view, IRenderer& renderer) override;
+
+private:
+    void DrawCut(const CameraView& view, IRenderer& renderer, Color tint) const;
+};
+
+}  // namespace engine

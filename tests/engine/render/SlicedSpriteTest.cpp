@@ -1,0 +1,48 @@
+#include "engine/render/SlicedSprite.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Sprite.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace engine {
+namespace {
+
+// 200 × 100 pixels at 100 per unit: two units wide, one high, pivot in the centre.
+const auto sprite = Sprite::FromSvgText(test::RectSvg(200, 100));
+
+TEST(SlicedSprite, CutThroughThePivotKeepsHalfTheTexture) {
+    const HalfPlane keepRight{{0, 0}, {1, 0}};
+    const auto polygon = SlicedSprite::Polygon(*sprite, {&keepRight, 1}, false, false);
+    ASSERT_EQ(polygon.size(), 4u);
+    for (const ClipVertex& corner : polygon) {
+        EXPECT_GE(corner.position.x, -1e-5f);
+        EXPECT_LE(corner.position.x, 1.0f + 1e-5f);
+        EXPECT_GE(corner.uv.x, 0.5f - 1e-5f);
+        // Bottom of the world rectangle is the bottom row of the texture.
+        EXPECT_NEAR(corner.uv.y, corner.position.y > 0 ? 0.0f : 1.0f, 1e-5f);
+    }
+}
+
+TEST(SlicedSprite, FlipMirrorsTheTextureUnderTheSameCut) {
+    const HalfPlane keepRight{{0, 0}, {1, 0}};
+    const auto polygon = SlicedSprite::Polygon(*sprite, {&keepRight, 1}, true, false);
+    for (const ClipVertex& corner : polygon) {
+        EXPECT_GE(corner.position.x, -1e-5f);
+        EXPECT_LE(corner.uv.x, 0.5f + 1e-5f) << "the right half now shows the texture's left half";
+    }
+}
+
+TEST(SlicedSprite, DrawAddsAGlowPassOnlyWhenGlowing) {
+    NullRenderer renderer;
+    const auto polygon = SlicedSprite::Polygon(*sprite, {}, false, false);
+    SlicedSprite::Draw(renderer, *sprite, polygon, Color::White(), BlendMode::Alpha, Color::Clear());
+    EXPECT_EQ(renderer.Counts().geometries, 1);
+    EXPECT_EQ(renderer.Counts().triangles, 2);
+    SlicedSprite::Draw(renderer, *sprite, polygon, Color::White(), BlendMode::Alpha, Color::White());
+    EXPECT_EQ(renderer.Counts().geometries, 3);
+}
+
+}  // namespace
+}  // namespace engine
