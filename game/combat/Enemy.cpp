@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "game/flow/ChapterManager.h"
 #include "game/flow/EditorStageData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
@@ -28,8 +27,7 @@ void Enemy::Init() {
     fallSpeed = baseFallSpeed;
     const EditorStageData* record = GetCurrentStageData();
     maxHP = record != nullptr ? baseHp * record->healthMultiplier : baseHp;
-    if (ChapterManager::instance && ChapterManager::instance->currentChapter == Chapter::InfinityMode &&
-        StageManager::instance) {
+    if (StageManager::instance.IsAlive() && StageManager::instance->isInfinityMode()) {
         maxHP *= 1.0f + 0.1f * static_cast<float>(StageManager::instance->currentStage - 1);
     }
     currentHP = maxHP;
@@ -75,11 +73,11 @@ void Enemy::OnDie() {
 }
 
 engine::Routine Enemy::Cor_Die() {
-    if (GameManager::instance) {
+    if (GameManager::instance.IsAlive()) {
         GameManager::instance->TimeSlow();
     }
     co_await engine::WaitSeconds(0.1f);
-    if (!StageManager::instance) {
+    if (!StageManager::instance.IsAlive()) {
         co_return;
     }
     StageManager::instance->OnEnemyDied(*this);
@@ -92,7 +90,7 @@ void Enemy::RegisterCut(engine::Vector2 cutPoint, engine::Vector2 cutDir) {
 }
 
 const EditorStageData* Enemy::GetCurrentStageData() const {
-    if (!StageManager::instance) {
+    if (!StageManager::instance.IsAlive()) {
         return nullptr;
     }
     return StageManager::instance->CurrentStageRecord();

@@ -1,15 +1,18 @@
 #include "game/flow/GameManager.h"
 
+#include <algorithm>
+
 #include "engine/core/MathUtil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/combat/CameraShake.h"
+#include "game/combat/PerkManager.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/StageManager.h"
-#include "game/combat/PerkManager.h"
+#include "game/flow/TextLabel.h"
 
 namespace game {
 
@@ -74,14 +77,14 @@ void GameManager::ResetCameraInstant() {
 void GameManager::TimeSlow() { StartRoutine(Cor_TimeSlow()); }
 
 engine::Routine GameManager::Cor_TimeSlow() {
-    if (CameraShake::instance) {
+    if (CameraShake::instance.IsAlive()) {
         CameraShake::instance->Shake(0.1f, 0.1f);
     }
     co_await engine::WaitRealSeconds(0.1f);
 }
 
 void GameManager::RaiseBestStage() const {
-    if (!ChapterManager::instance || !CurrencyManager::instance) {
+    if (!ChapterManager::instance.IsAlive() || !CurrencyManager::instance.IsAlive()) {
         return;
     }
     const int reached = StageManager::instance->currentStage;
@@ -161,7 +164,7 @@ engine::Routine GameManager::Cor_CameraEffect(CameraEffectLook look, engine::Han
 
     if (hitStopOnSnap) {
         effectTime.HitStop(slowScale);
-        if (CameraShake::instance) {
+        if (CameraShake::instance.IsAlive()) {
             CameraShake::instance->Shake(0.1f, 0.1f);
         }
         co_await engine::WaitRealSeconds(hitStopTime);
@@ -220,8 +223,8 @@ void GameManager::GameClear() {
     }
 }
 
-void GameManager::ResultText(engine::Text* /*stageText*/, engine::Text* /*comboText*/, engine::Text* /*timeText*/,
-                             engine::Text* /*goldText*/) {}
+void GameManager::ResultText(TextLabel* /*stageText*/, TextLabel* /*comboText*/, TextLabel* /*timeText*/,
+                             TextLabel* /*goldText*/) {}
 
 void GameManager::RoadScene(const std::string& sceneName) { GetWorld().LoadScene(sceneName); }
 

@@ -12,7 +12,6 @@
 #include "engine/core/World.h"
 #include "engine/io/Json.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyFactory.h"
@@ -20,8 +19,9 @@
 #include "game/flow/AudioManager.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/IoSystem.h"
+#include "engine/io/FileServices.h"
 #include "game/flow/StageData.h"
+#include "game/flow/TextLabel.h"
 
 namespace game {
 
@@ -34,8 +34,24 @@ namespace {
 
 constexpr int BossStage = 15;
 
+std::string EnumName(Chapter chapter) {
+    switch (chapter) {
+        case Chapter::Chapter1:
+            return "Chapter1";
+        case Chapter::Chapter2:
+            return "Chapter2";
+        case Chapter::Chapter3:
+            return "Chapter3";
+        case Chapter::GoldDungeon:
+            return "GoldDungeon";
+        case Chapter::InfinityMode:
+            return "InfinityMode";
+    }
+    return std::to_string(static_cast<int>(chapter));
+}
+
 Chapter CurrentChapter() {
-    return ChapterManager::instance ? ChapterManager::instance->currentChapter : Chapter::Chapter1;
+    return ChapterManager::instance.IsAlive() ? ChapterManager::instance->currentChapter : Chapter::Chapter1;
 }
 
 void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
@@ -59,7 +75,7 @@ bool IsLiveAndActive(const engine::Handle<Enemy>& entry) {
 
 }  // namespace
 
-void StageManager::SetLabels(engine::Text* stage, engine::Text* alive) {
+void StageManager::SetLabels(TextLabel* stage, TextLabel* alive) {
     stageText = stage;
     aliveEnemiesText = alive;
 }
@@ -81,7 +97,7 @@ void StageManager::OnFirstFrame() {
         dangerLineBaseScale = dangerLine->GetTransform().LocalScale();
     }
 
-    engine::Preferences& preferences = IoSystem::In(GetWorld()).PreferenceStore();
+    engine::Preferences& preferences = engine::FileServices::In(GetWorld()).Prefs();
     if (preferences.GetInt("EditorPlayMode", 0) != 1) {
         LoadStage(currentStage);
         return;
@@ -137,7 +153,7 @@ void StageManager::LoadStage(int index) {
         return;
     }
     const std::string path = "Stages/" + list[static_cast<std::size_t>(index)].stagepath;
-    const std::optional<std::string> text = IoSystem::In(GetWorld()).Resources().LoadText(path);
+    const std::optional<std::string> text = engine::FileServices::In(GetWorld()).GetResources().LoadText(path);
     if (!text) {
         Log::Error("스테이지 파일을 찾을 수 없습니다: " + path);
         return;
@@ -148,14 +164,14 @@ void StageManager::LoadStage(int index) {
         return;
     }
     SpawnStage(*stage);
-    Log::Info("[" + ToString(CurrentChapter()) + "] " + std::to_string(index + 1) + " 스테이지 시작 (" +
+    Log::Info("[" + EnumName(CurrentChapter()) + "] " + std::to_string(index + 1) + " 스테이지 시작 (" +
               std::to_string(totalEnemyCount) + "마리 생성됨)");
     EnemyAliveUIUpdate();
 }
 
 void StageManager::LoadStageFromFile(const std::string& fileName) {
     const std::string path = "Stages/" + fileName;
-    const std::optional<std::string> text = IoSystem::In(GetWorld()).Resources().LoadText(path);
+    const std::optional<std::string> text = engine::FileServices::In(GetWorld()).GetResources().LoadText(path);
     if (!text) {
         Log::Error("테스트 스테이지 파일 없음: " + path);
         return;
@@ -209,7 +225,7 @@ engine::Routine StageManager::Cor_CheckStageClearDelayed(engine::Handle<Enemy> l
     if (!aliveEnemies.empty()) {
         co_return;
     }
-    if (AudioManager::instance) {
+    if (AudioManager::instance.IsAlive()) {
         const engine::Vector3 here = GetTransform().Position();
         AudioManager::instance->PlaySound(here, "클리어", engine::Random::Range(1.0f, 1.1f), 1.0f, nullptr, 128);
         AudioManager::instance->PlaySound(here, "클리어2", engine::Random::Range(1.0f, 1.1f), 1.0f, nullptr, 128);
@@ -218,7 +234,7 @@ engine::Routine StageManager::Cor_CheckStageClearDelayed(engine::Handle<Enemy> l
 }
 
 engine::Routine StageManager::Cor_OnStageCleared(engine::Handle<Enemy> lastEnemy) {
-    if (GameManager::instance) {
+    if (GameManager::instance.IsAlive()) {
         engine::SceneObject* focus = lastEnemy ? &lastEnemy->GetObject() : nullptr;
         co_await GameManager::instance->Cor_StageClearEffect(focus, 0.2f, 0.6f, 0.0f, 0.45f, 2.0f, 12.0f, true, 0.05f);
     }
@@ -367,7 +383,7 @@ void StageManager::SetBackgroundByChapter() {
     SetActive(chapter2Background, false);
     SetActive(chapter3Background, false);
     SetActive(goldDungeonBackground, false);
-    if (!ChapterManager::instance) {
+    if (!ChapterManager::instance.IsAlive()) {
         return;
     }
     switch (ChapterManager::instance->currentChapter) {
