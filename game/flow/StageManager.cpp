@@ -322,7 +322,9 @@ void StageManager::UpdateDangerLineAlpha() {
         ResetDangerLine();
         return;
     }
-    const float closeness = 1.0f - nearest / (7.0f * candidate->fallSpeed);
+    // A still enemy (fall speed 0) exactly on the line would make 0 / 0; it is as close as can be.
+    const float reach = 7.0f * candidate->fallSpeed;
+    const float closeness = reach > 0.0f ? 1.0f - nearest / reach : 1.0f;
     const float k = Clamp01(closeness * closeness * closeness);
     const float dt = engine::Time::DeltaTime();
     engine::Color& color = dangerLineRenderer->color;
