@@ -129,7 +129,12 @@ void World::KeepAcrossLoads(SceneObject& object) {
 
 // Scenes ------------------------------------------------------------------------------------
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { scenes[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    if (!HasScene(name)) {
+        sceneOrder.push_back(name);
+    }
+    scenes[std::move(name)] = std::move(builder);
+}
 
 bool World::HasScene(std::string_view name) const { return scenes.find(name) != scenes.end(); }
 
@@ -322,7 +327,8 @@ void World::CreateAndEnable(Component& component) {
     }
     component.enableCalled = true;
     SafeInvoke([&] { component.OnEnable(); });
-    const bool wantsFirstFrame = component.callbackMask & (CallbackMask::FirstFrame | CallbackMask::Frame);
+    // Every per-frame callback waits for "before the first frame", so any of them queues it.
+    const bool wantsFirstFrame = component.callbackMask != 0;
     if (wantsFirstFrame && !component.firstFrameDone && !component.firstFrameQueued) {
         component.firstFrameQueued = true;
         firstFrameQueue.push_back(&component);

@@ -65,6 +65,8 @@ public:
     /// Builds a scene now, outside the frame loop (start-up and tests).
     void LoadSceneNow(std::string_view name);
     const std::string& ActiveSceneName() const { return activeScene; }
+    /// Scene names in the order they were registered.
+    const std::vector<std::string>& SceneNames() const { return sceneOrder; }
 
     // Lookups -------------------------------------------------------------------------------
     const std::vector<std::shared_ptr<SceneObject>>& Roots() const { return roots; }
@@ -131,6 +133,7 @@ private:
     std::vector<std::shared_ptr<SceneObject>> roots;
     std::map<std::string, Builder, std::less<>> templates;
     std::map<std::string, SceneBuilder, std::less<>> scenes;
+    std::vector<std::string> sceneOrder;
     std::vector<std::unique_ptr<EngineSystem>> systems;
     std::map<std::type_index, EngineSystem*> systemsByType;
     std::vector<Component*> frameList;

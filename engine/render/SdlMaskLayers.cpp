@@ -72,7 +72,8 @@ void SdlMaskLayers::Compose(const RectInt& area) {
     SDL_SetRenderTarget(renderer, mask);
     SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, maskPixels.data(), pitch);
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderSetViewport(renderer, nullptr);
+    // The layers are field-sized: the logical size maps them onto the (letterboxed) field.
+    SDL_RenderSetLogicalSize(renderer, width, height);
 
     // The masked layer was blended onto transparent black, so its colours are premultiplied.
     for (std::size_t i = 0; i < maskedPixels.size(); i += 4) {

@@ -107,7 +107,7 @@ SdlRenderer::SdlRenderer(Handles native_, const std::string& fontPath, int logic
       textures(renderer),
       labels(renderer, font),
       maskLayers(renderer) {
-    SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
+    ApplyViewport();
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -193,18 +193,20 @@ void SdlRenderer::SetViewport(const RectInt& area) {
 }
 
 void SdlRenderer::ApplyViewport() {
+    // Setting the logical size again restores SDL's letterboxed viewport; ours lies within it.
+    SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
     if (viewport.IsEmpty()) {
-        SDL_RenderSetViewport(renderer, nullptr);
         return;
     }
-    const SDL_Rect rect{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_Rect field;
+    SDL_RenderGetViewport(renderer, &field);
+    const SDL_Rect rect{field.x + viewport.x, field.y + viewport.y, viewport.width, viewport.height};
     SDL_RenderSetViewport(renderer, &rect);
 }
 
 void SdlRenderer::SetLogicalSize(int width, int height) {
     logicalWidth = width;
     logicalHeight = height;
-    SDL_RenderSetLogicalSize(renderer, width, height);
     ApplyViewport();
 }
 
@@ -240,7 +242,6 @@ PixelBuffer SdlRenderer::ReadPixels() {
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bytes.data(), width * 4) != 0) {
         Log::Error(std::string("[Render] cannot read pixels: ") + SDL_GetError());
     }
-    SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
     ApplyViewport();
     return {width, height, std::move(bytes)};
 }

@@ -168,6 +168,19 @@ TEST(Lifecycle, DisabledComponentGetsNoFrameCalls) {
     EXPECT_EQ(journal.Take(), (Lines{"r.create", "r.enable", "r.disable", "r.enable", "r.first", "r.frame", "r.late"}));
 }
 
+class LateOnly : public Component {
+public:
+    int lateCalls = 0;
+    void OnLateFrame() override { ++lateCalls; }
+};
+
+TEST(Lifecycle, ComponentWithOnlyAnAfterUpdateCallbackGetsIt) {
+    World world;
+    auto* late = world.CreateObject("follow").AddComponent<LateOnly>();
+    world.RunFrames(3);
+    EXPECT_EQ(late->lateCalls, 3);
+}
+
 TEST(Lifecycle, Lookups) {
     Journal journal;
     World world;

@@ -1,0 +1,134 @@
+#include "app/App.h"
+
+#include <SDL2/SDL.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/audio/AudioBackendFactory.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/io/FileServices.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "game/content/GameContent.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read the pointer script '" + path + "'");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string StartScene(const engine::World& world, const std::string& requested) {
+    if (!requested.empty()) {
+        if (!world.HasScene(requested)) {
+            throw std::runtime_error("there is no scene named '" + requested + "'");
+        }
+        return requested;
+    }
+    if (world.HasScene("Title")) {
+        return "Title";
+    }
+    return world.SceneNames().empty() ? std::string() : world.SceneNames().front();
+}
+
+}  // namespace
+
+App::App(const AppOptions& appOptions) : options(appOptions) {
+    if (options.seed) {
+        engine::Random::Seed(*options.seed);
+    }
+    if (options.headless) {
+        renderer = engine::SdlRenderer::CreateHeadless(engine::Camera::DefaultFieldWidth, engine::Camera::DefaultFieldHeight);
+        world = std::make_unique<engine::World>(std::make_unique<engine::SimulatedClock>());
+    } else {
+        renderer = engine::SdlRenderer::CreateWindowed({});
+        world = std::make_unique<engine::World>(std::make_unique<engine::SteadyClock>());
+    }
+
+    world->AddSystem<engine::FileServices>(engine::AssetPaths::FromEnvironment(), engine::PersistentData::FromEnvironment(options.dataDir));
+    auto& input = world->AddSystem<engine::InputSystem>(*world);
+    if (!options.inputScript.empty()) {
+        input.State().SetSource(std::make_shared<engine::ScriptedInputSource>(engine::ScriptedInputSource::FromJson(ReadFile(options.inputScript))));
+    } else if (!options.headless) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(renderer->Window(), &width, &height);
+        windowInput = std::make_shared<engine::SdlInputSource>(width, height);
+        input.State().SetSource(windowInput);
+    }
+    if (options.headless) {
+        world->AddSystem<engine::AudioSystem>(std::make_unique<engine::HeadlessAudioBackend>());
+    } else {
+        world->AddSystem<engine::AudioSystem>(engine::AudioBackendFactory::Create());
+    }
+    world->AddSystem<engine::HttpClient>();
+    renderSystem = &world->AddSystem<engine::RenderSystem>(*world, *renderer);
+
+    RegisterGameContent(*world);
+    const std::string scene = StartScene(*world, options.scene);
+    if (!scene.empty()) {
+        world->LoadSceneNow(scene);
+    }
+}
+
+App::~App() {
+    world.reset();
+    renderer.reset();
+}
+
+bool App::PumpWindowEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            return false;
+        }
+        if (windowInput) {
+            windowInput->OnSdlEvent(event);
+        }
+    }
+    return true;
+}
+
+bool App::LimitReached() const {
+    if (options.frames > 0 && engine::Time::FrameCount() >= options.frames) {
+        return true;
+    }
+    return options.seconds > 0.0 && engine::Time::NowPrecise() + 1e-9 >= options.seconds;
+}
+
+int App::Run() {
+    bool screenshotWritten = false;
+    while (!LimitReached()) {
+        if (!options.headless && !PumpWindowEvents()) {
+            break;
+        }
+        if (!options.screenshotPath.empty() && options.screenshotFrame == engine::Time::FrameCount() + 1) {
+            renderSystem->RequestScreenshot(options.screenshotPath);
+            screenshotWritten = true;
+        }
+        world->Frame();
+    }
+    if (!options.screenshotPath.empty() && !screenshotWritten && !renderer->SavePng(options.screenshotPath)) {
+        engine::Log::Error("could not write the screenshot '" + options.screenshotPath + "'");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "game/content/GameContent.h"
+
+#include "engine/core/World.h"
+
+void RegisterGameContent(engine::World& /*world*/) {}
