@@ -1,6 +1,7 @@
 #include "game/combat/CameraShake.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Time.h"
 #include "game/flow/Setting.h"
 #include "game/flow/Singleton.h"
@@ -20,7 +21,7 @@ void CameraShake::OnCreate() {
         return;
     }
     if (!shakeTarget && mainCamera) {
-        shakeTarget = mainCamera;
+        shakeTarget = &mainCamera->GetObject();
     }
 }
 

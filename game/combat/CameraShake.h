@@ -5,6 +5,10 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 /// The in-game scene's camera shake: displaces a target by a fresh random offset in the plane
@@ -16,9 +20,8 @@ class CameraShake : public engine::Component {
 public:
     static engine::StrongHandle<CameraShake> instance;
 
-    /// The camera's object; supplies the default target. Becomes the camera component once the
-    /// engine's renderer has one.
-    engine::Handle<engine::SceneObject> mainCamera;
+    /// Supplies the default target.
+    engine::Handle<engine::Camera> mainCamera;
     /// What is displaced; the camera's object when unset at creation.
     engine::Handle<engine::SceneObject> shakeTarget;
     /// Displace the local position instead of the world position.

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/JsonError.h"
-#include "engine/io/PersistentData.h"
+#include "engine/io/FileServices.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/Singleton.h"
@@ -22,7 +22,7 @@ void SaveManager::OnCreate() {
     if (!Singleton::ClaimPersistent(instance, *this)) {
         return;
     }
-    filePath = engine::PersistentData::FromEnvironment().FilePath("playerData.json");
+    filePath = engine::FileServices::In(GetWorld()).Data().FilePath("playerData.json");
     hadSaveFile = std::filesystem::exists(filePath);
 }
 
