@@ -1,0 +1,104 @@
+#include "engine/physics/PhysicsBody.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/core/MathUtil.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+PhysicsBody::PhysicsBody(PhysicsWorld& world, SceneObject& owner, Rigidbody* ownerBody)
+    : physics(&world), object(&owner), rigidbody(ownerBody) {
+    pose = ReadPose();
+    layer = owner.Layer();
+
+    b2BodyDef definition;
+    definition.position.Set(pose.position.x, pose.position.y);
+    definition.angle = pose.rotation * MathUtil::Deg2Rad;
+    body = world.Box2D().CreateBody(&definition);
+    bodyPosition = {body->GetPosition().x, body->GetPosition().y};
+    bodyAngle = body->GetAngle();
+    world.Register(*this);
+}
+
+PhysicsBody::~PhysicsBody() {
+    physics->Unregister(*this);
+    physics->Box2D().DestroyBody(body);
+}
+
+void PhysicsBody::Attach(Collider& collider) {
+    colliders.push_back(&collider);
+    collider.RebuildShapes();
+    ShapesChanged();
+}
+
+void PhysicsBody::Detach(Collider& collider) {
+    std::erase(colliders, &collider);
+    ShapesChanged();
+}
+
+void PhysicsBody::SyncFromTransform() {
+    const Pose now = ReadPose();
+    if (now.position != pose.position || now.rotation != pose.rotation) {
+        body->SetTransform(b2Vec2(now.position.x, now.position.y), now.rotation * MathUtil::Deg2Rad);
+        bodyPosition = now.position;
+        bodyAngle = body->GetAngle();
+    }
+    const bool rescaled = now.scale != pose.scale;
+    pose = now;
+    if (rescaled || shapeChanged) {
+        shapeChanged = false;
+        for (Collider* collider : colliders) {
+            if (rescaled || collider->HasShapeChanged()) {
+                collider->RebuildShapes();
+            }
+        }
+        ShapesChanged();
+    }
+
+    if (object->Layer() != layer) {
+        layer = object->Layer();
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+            fixture->Refilter();
+        }
+    }
+}
+
+void PhysicsBody::SyncToTransform() {
+    if (body->GetType() == b2_staticBody) {
+        return;
+    }
+    const b2Vec2 nowPosition = body->GetPosition();
+    const float nowAngle = body->GetAngle();
+    if (nowPosition.x == bodyPosition.x && nowPosition.y == bodyPosition.y && nowAngle == bodyAngle) {
+        return;
+    }
+    Transform& transform = object->GetTransform();
+    transform.SetPosition({nowPosition.x, nowPosition.y, transform.Position().z});
+    if (nowAngle != bodyAngle) {
+        transform.SetRotation(nowAngle * MathUtil::Rad2Deg);
+    }
+    bodyPosition = {nowPosition.x, nowPosition.y};
+    bodyAngle = nowAngle;
+    pose = ReadPose();
+}
+
+PhysicsBody::Pose PhysicsBody::ReadPose() const {
+    const Transform& transform = object->GetTransform();
+    // Every query reads every body, so a root object (the usual case) skips the parent walk.
+    if (object->Parent() == nullptr) {
+        return {transform.LocalPosition().XY(), transform.LocalRotation(), transform.LocalScale().XY()};
+    }
+    return {transform.Position().XY(), transform.Rotation(), transform.LossyScale().XY()};
+}
+
+void PhysicsBody::ShapesChanged() {
+    if (rigidbody != nullptr) {
+        rigidbody->ApplyMass();
+    }
+}
+
+}  // namespace engine
