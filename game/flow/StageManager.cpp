@@ -425,6 +425,7 @@ int StageManager::ClearGold() {
 
 void StageManager::StartInfinityMode() {
     Log::Info("=== Infinity Mode 시작 ===");
+    ranInfinityMode = true;
     DestroyAliveEnemies();
 }
 

@@ -47,6 +47,8 @@ public:
     int chapter3ClearGold = 0;
     /// Zero-based index of the stage in play; after each clear, the stages cleared this run.
     int currentStage = 0;
+    /// Set once this controller starts Infinity Mode; only such a run raises the saved top stage.
+    bool ranInfinityMode = false;
     /// Switched off and on after each clear, off for good when the boss arrives.
     engine::Handle<engine::SceneObject> monkey;
     /// The stage's enemies not yet reported dead, in spawn order; spawners append their children.
