@@ -1,0 +1,78 @@
+#include "game/content/IngamePools.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "game/flow/AudioObject.h"
+#include "game/flow/Returntopool.h"
+
+namespace game {
+namespace {
+
+struct PoolRow {
+    const char* tag;
+    int count;
+};
+
+// Enough of each to cover a crowded stage without growing during play.
+constexpr PoolRow kPools[] = {
+    {"Apple", 15},          {"Banana", 10},         {"GoldApple", 5},        {"MiniApple", 15},
+    {"Melon", 10},          {"AbocadoLength", 10},  {"AbocadoWidth", 10},    {"WaterMelon", 10},
+    {"Orange", 10},         {"Grape", 10},          {"Coconut", 10},         {"GrapeKernel", 30},
+    {"WaterMelonPiece", 20}, {"AttackBoomEffect", 5}, {"BlockText", 10},     {"DamageText", 30},
+    {"CriticalDamageText", 15}, {"HitEffect", 20},  {"CriticalHitEffect", 10}, {"BoomEffect", 10},
+    {"Dagger", 20},         {"EXP", 30},            {"EXPEffect", 15},       {"Gold", 25},
+    {"Sheath", 30},         {"Wave", 10},           {"SwordWave", 10},       {"CriticalSwordWave", 10},
+    {"GhostSwordWave", 10}, {"SkillWave", 20},      {"SkillGhost", 20},      {"ShadowSwordWave", 10},
+    {"SpriteCutPiece", 40}, {"AudioObject", 32},    {"PetBullet", 20},       {"IcePetBullet", 20},
+    {"Ghost", 20},
+};
+
+struct TimedReturn {
+    const char* tag;
+    float seconds;
+};
+
+// Effects, labels and coins that nothing else sends back, with how long each stays on screen.
+constexpr TimedReturn kSelfReturning[] = {
+    {"AttackBoomEffect", 1.0f}, {"BlockText", 0.8f},  {"DamageText", 0.8f},    {"CriticalDamageText", 0.8f},
+    {"HitEffect", 0.5f},        {"CriticalHitEffect", 0.6f}, {"BoomEffect", 1.0f}, {"EXPEffect", 0.5f},
+    {"Gold", 1.5f},             {"Wave", 1.0f},       {"SwordWave", 0.6f},     {"CriticalSwordWave", 0.6f},
+    {"GhostSwordWave", 0.6f},   {"ShadowSwordWave", 0.6f}, {"Ghost", 0.3f},
+};
+
+// Returned by the code that uses them; their behaviour joins the templates with that code.
+constexpr const char* kCodeReturned[] = {"Dagger", "EXP", "Sheath", "SkillWave", "SkillGhost",
+                                         "SpriteCutPiece", "PetBullet", "IcePetBullet"};
+
+}  // namespace
+
+std::vector<Pool> IngamePools::List() {
+    std::vector<Pool> pools;
+    for (const PoolRow& row : kPools) {
+        Pool pool;
+        pool.poolCount = row.count;
+        pool.poolName = row.tag;
+        pool.poolObject = row.tag;
+        pools.push_back(std::move(pool));
+    }
+    return pools;
+}
+
+void IngamePools::RegisterTemplates(engine::World& world) {
+    for (const TimedReturn& row : kSelfReturning) {
+        world.RegisterTemplate(row.tag, [row](engine::SceneObject& root) {
+            root.AddComponent<Returntopool>(row.tag)->time = row.seconds;
+        });
+    }
+    for (const char* tag : kCodeReturned) {
+        world.RegisterTemplate(tag, [](engine::SceneObject&) {});
+    }
+    world.RegisterTemplate("AudioObject", [](engine::SceneObject& root) {
+        root.AddComponent<engine::AudioSource>();
+        root.AddComponent<AudioObject>();
+    });
+}
+
+}  // namespace game

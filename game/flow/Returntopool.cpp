@@ -1,0 +1,15 @@
+#include "game/flow/Returntopool.h"
+
+#include "engine/core/Routine.h"
+#include "game/flow/ObjectPool.h"
+
+namespace game {
+
+void Returntopool::OnEnable() { StartRoutine(Cor_ReturnToPool(name)); }
+
+engine::Routine Returntopool::Cor_ReturnToPool(std::string /*nm*/) {
+    co_await engine::WaitSeconds(time);
+    ObjectPool::ReturnToPool(name, GetObject());
+}
+
+}  // namespace game

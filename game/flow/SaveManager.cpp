@@ -1,0 +1,123 @@
+#include "game/flow/SaveManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/JsonError.h"
+#include "engine/io/FileServices.h"
+#include "game/flow/ChapterManager.h"
+#include "game/flow/CurrencyManager.h"
+#include "game/flow/Singleton.h"
+#include "game/flow/StageManager.h"
+#include "game/menu/StatsUpgrade.h"
+
+namespace game {
+
+engine::StrongHandle<SaveManager> SaveManager::instance;
+
+void SaveManager::OnCreate() {
+    if (!Singleton::ClaimPersistent(instance, *this)) {
+        return;
+    }
+    filePath = engine::FileServices::In(GetWorld()).Data().FilePath("playerData.json");
+    hadSaveFile = std::filesystem::exists(filePath);
+}
+
+void SaveManager::Save(const SaveData& data) {
+    try {
+        engine::AtomicFile(filePath).Write(engine::Json::WritePretty(data));
+    } catch (const std::system_error& error) {
+        engine::Log::Error("❌ 데이터 저장 실패: " + filePath.string() + " (" + error.what() + ")");
+        return;
+    }
+    engine::Log::Info("✅ 데이터 저장 완료: " + filePath.string());
+}
+
+SaveData SaveManager::Load() {
+    if (!std::filesystem::exists(filePath)) {
+        engine::Log::Warning("⚠️ 저장된 데이터가 없습니다. 새 데이터 생성");
+        return SaveData{};
+    }
+    try {
+        std::ifstream in(filePath, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in || !text) {
+            throw std::system_error(errno, std::generic_category(), "the file could not be read");
+        }
+        SaveData data = engine::Json::Read<SaveData>(text.str());
+        engine::Log::Info("✅ 데이터 불러오기 완료");
+        return data;
+    } catch (const std::exception& error) {
+        engine::Log::Error("❌ 저장 데이터를 읽을 수 없습니다: " + filePath.string() + " (" + error.what() + ")");
+    }
+    KeepAside();
+    return SaveData{};
+}
+
+void SaveManager::KeepAside() const {
+    const std::filesystem::path folder = filePath.parent_path();
+    std::filesystem::path aside;
+    for (int n = 1;; ++n) {
+        aside = folder / ("playerData.corrupt-" + std::to_string(n) + ".json");
+        if (!std::filesystem::exists(aside)) {
+            break;
+        }
+    }
+    std::error_code failed;
+    std::filesystem::rename(filePath, aside, failed);
+    if (failed) {
+        engine::Log::Error("❌ 손상된 저장 데이터를 옮기지 못했습니다: " + filePath.string() + " (" + failed.message() + ")");
+        return;
+    }
+    engine::Log::Warning("⚠️ 손상된 저장 데이터를 보관했습니다: " + aside.string());
+}
+
+void SaveManager::Delete() {
+    if (!std::filesystem::exists(filePath)) {
+        return;
+    }
+    std::filesystem::remove(filePath);
+    engine::Log::Info("🗑️ 저장 데이터 삭제 완료");
+}
+
+void SaveManager::SaveCurrentPlayerData() {
+    const SaveData old = Load();
+    const CurrencyManager& profile = *CurrencyManager::instance;
+    SaveData record;
+    record.gold = profile.heldGold;
+    record.attackPower = profile.attackPower;
+    record.criticalPlusDamage = profile.criticalPlusDamage;
+    record.swipeCount = profile.swipeCount;
+    record.isTutorialClear = profile.tutorialClear;
+    record.chaper1Clear = profile.chaper1Clear;
+    record.chaper2Clear = profile.chaper2Clear;
+    record.chaper3Clear = profile.chaper3Clear;
+    record.chapter1BestStage = profile.chapter1BestStage;
+    record.chapter2BestStage = profile.chapter2BestStage;
+    record.chapter3BestStage = profile.chapter3BestStage;
+    record.userName = profile.userName;
+    record.isNameSetting = profile.isNameSetting;
+
+    const StatsUpgrade* page = StatsUpgrade::instance.Get();
+    record.attackPowerLevel = page != nullptr ? page->attackPowerLevel : old.attackPowerLevel;
+    record.criticalDamageLevel = page != nullptr ? page->criticalDamageLevel : old.criticalDamageLevel;
+    record.swipeCountLevel = page != nullptr ? page->swipeCountLevel : old.swipeCountLevel;
+    record.attackPowerCost = page != nullptr ? page->attackPowerCost : old.attackPowerCost;
+    record.criticalDamageCost = page != nullptr ? page->criticalDamageCost : old.criticalDamageCost;
+    record.swipeCountCost = page != nullptr ? page->swipeCountCost : old.swipeCountCost;
+
+    // A story run's stage, or the menu merely showing Infinity Mode, must not count as its record.
+    const StageManager* stage = StageManager::instance.Get();
+    const bool infinityRun = stage != nullptr && stage->ranInfinityMode &&
+                             ChapterManager::instance->currentChapter == Chapter::InfinityMode;
+    record.infinityModeTopStage = infinityRun ? std::max(old.infinityModeTopStage, stage->currentStage) : old.infinityModeTopStage;
+    Save(record);
+}
+
+}  // namespace game

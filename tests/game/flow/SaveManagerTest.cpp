@@ -1,0 +1,334 @@
+#include "game/flow/SaveManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/io/FileServices.h"
+#include "engine/io/Json.h"
+#include "game/content/PersistentServices.h"
+#include "game/flow/ChapterManager.h"
+#include "game/flow/CurrencyManager.h"
+#include "game/flow/StageManager.h"
+#include "game/menu/StatsUpgrade.h"
+#include "tests/game/flow/TempFolder.h"
+
+namespace {
+
+using engine::LogLevel;
+using game::CurrencyManager;
+using game::SaveData;
+using game::SaveManager;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// The app's first scene on a fresh data folder, with a stand-in for the in-game scene.
+class SaveTest : public testing::Test {
+protected:
+    SaveTest() {
+        UseDataFolder(world);
+        game::StatsUpgrade::instance.Reset();
+        game::StageManager::instance.Reset();
+        world.RegisterScene("Boot", [](engine::World& w) { game::PersistentServices::Build(w); });
+        world.RegisterScene("03.Ingame", [](engine::World& w) { w.CreateObject("Ingame"); });
+        world.RegisterScene("02.Menu", [](engine::World& w) { w.CreateObject("StatsUpgrade").AddComponent<game::StatsUpgrade>(); });
+    }
+
+    void UseDataFolder(engine::World& target) const {
+        target.AddSystem<engine::FileServices>(engine::AssetPaths::FromEnvironment(), engine::PersistentData(folder.Path()));
+    }
+    void Start() {
+        world.LoadSceneNow("Boot");
+        world.Frame();
+    }
+    std::filesystem::path SaveFile() const { return folder.Path() / "playerData.json"; }
+    void Store(const SaveData& data) const { WriteFile(SaveFile(), engine::Json::WritePretty(data)); }
+    static CurrencyManager& Profile() { return *CurrencyManager::instance; }
+    static SaveManager& Saves() { return *SaveManager::instance; }
+
+    TempFolder folder;
+    engine::World world;
+};
+
+SaveData ClearedTutorial() {
+    SaveData data;
+    data.isTutorialClear = true;
+    return data;
+}
+
+TEST_F(SaveTest, AFirstStartTakesTheDefaultsWritesNothingAndSendsThePlayerToTheInGameScene) {
+    engine::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "⚠️ 저장된 데이터가 없습니다. 새 데이터 생성"));
+    EXPECT_FLOAT_EQ(Profile().attackPower, 30.0f);
+    EXPECT_EQ(Profile().swipeCount, 1);
+    EXPECT_EQ(Profile().heldGold, 0);
+    EXPECT_FALSE(Profile().tutorialClear);
+    EXPECT_FALSE(Saves().hasSaveFile());
+    EXPECT_EQ(world.ActiveSceneName(), "03.Ingame");
+    EXPECT_NE(world.FindObject("CurrencyManager"), nullptr) << "the profile outlives the load";
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(SaveTest, AStoredProfileIsCopiedAndAClearedTutorialStaysInTheFirstScene) {
+    SaveData stored = ClearedTutorial();
+    stored.gold = 1234;
+    stored.attackPower = 41.5f;
+    stored.criticalPlusDamage = 2.25f;
+    stored.swipeCount = 3;
+    stored.chaper2Clear = true;
+    stored.chapter3BestStage = 12;
+    stored.userName = "닌자";
+    stored.isNameSetting = true;
+    Store(stored);
+    Start();
+    EXPECT_TRUE(Saves().hasSaveFile());
+    EXPECT_EQ(world.ActiveSceneName(), "Boot");
+    EXPECT_EQ(Profile().heldGold, 1234);
+    EXPECT_FLOAT_EQ(Profile().attackPower, 41.5f);
+    EXPECT_FLOAT_EQ(Profile().criticalPlusDamage, 2.25f);
+    EXPECT_EQ(Profile().swipeCount, 3);
+    EXPECT_TRUE(Profile().chaper2Clear);
+    EXPECT_FALSE(Profile().chaper1Clear);
+    EXPECT_EQ(Profile().chapter3BestStage, 12);
+    EXPECT_EQ(Profile().userName, "닌자");
+    EXPECT_TRUE(Profile().isNameSetting);
+}
+
+TEST_F(SaveTest, TheWrittenFileHasTheTwentyMembersInOrderWithTheirJsonTypes) {
+    Store(ClearedTutorial());
+    Start();
+    Profile().heldGold = 77;
+    Profile().attackPower = 31.0f;
+    Profile().userName = "ninja";
+    Saves().SaveCurrentPlayerData();
+
+    const std::string text = ReadFile(SaveFile());
+    EXPECT_NE(text.find("\n    \"gold\": 77,\n"), std::string::npos) << "pretty-printed:\n" << text;
+    const nlohmann::ordered_json file = engine::Json::Parse(text);
+    enum Type { Integer, Float, Boolean, String };
+    const std::vector<std::pair<std::string, Type>> members = {
+        {"gold", Integer}, {"attackPower", Float}, {"criticalPlusDamage", Float}, {"swipeCount", Integer},
+        {"attackPowerLevel", Integer}, {"criticalDamageLevel", Integer}, {"swipeCountLevel", Integer},
+        {"attackPowerCost", Integer}, {"criticalDamageCost", Integer}, {"swipeCountCost", Integer},
+        {"infinityModeTopStage", Integer}, {"isTutorialClear", Boolean}, {"chaper1Clear", Boolean},
+        {"chaper2Clear", Boolean}, {"chaper3Clear", Boolean}, {"chapter1BestStage", Integer},
+        {"chapter2BestStage", Integer}, {"chapter3BestStage", Integer}, {"userName", String},
+        {"isNameSetting", Boolean},
+    };
+    ASSERT_EQ(file.size(), members.size());
+    auto member = file.begin();
+    for (const auto& [key, type] : members) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(member.key(), key);
+        switch (type) {
+            case Integer: EXPECT_TRUE(member->is_number_integer()); break;
+            case Float: EXPECT_TRUE(member->is_number_float()); break;
+            case Boolean: EXPECT_TRUE(member->is_boolean()); break;
+            case String: EXPECT_TRUE(member->is_string()); break;
+        }
+        ++member;
+    }
+    EXPECT_EQ(file["attackPower"].get<float>(), 31.0f);
+    EXPECT_EQ(file["userName"], "ninja");
+}
+
+TEST_F(SaveTest, MembersMissingFromTheFileTakeTheirDefaults) {
+    WriteFile(SaveFile(), R"({"gold": 7, "isTutorialClear": true, "userName": "닌자"})");
+    Start();
+    const SaveData loaded = Saves().Load();
+    EXPECT_EQ(loaded.gold, 7);
+    EXPECT_EQ(loaded.userName, "닌자");
+    EXPECT_TRUE(loaded.isTutorialClear);
+    EXPECT_FLOAT_EQ(loaded.attackPower, 30.0f);
+    EXPECT_EQ(loaded.swipeCount, 1);
+    EXPECT_EQ(loaded.criticalDamageLevel, 1);
+    EXPECT_EQ(loaded.swipeCountCost, 100);
+    EXPECT_FALSE(loaded.isNameSetting);
+}
+
+TEST_F(SaveTest, AnUnusableFileIsReportedKeptAsideAndReplacedByTheNextSave) {
+    struct Case {
+        const char* what;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"gold\": 12,"},
+        {"a member of the wrong type", R"({"gold": "lots"})"},
+        {"not an object", "[1, 2, 3]"},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        WriteFile(SaveFile(), c.text);
+        engine::LogCapture log;
+        engine::World app;
+        UseDataFolder(app);
+        app.RegisterScene("Boot", [](engine::World& w) { game::PersistentServices::Build(w); });
+        app.RegisterScene("03.Ingame", [](engine::World&) {});
+        app.LoadSceneNow("Boot");
+        app.Frame();
+
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "❌ 저장 데이터를 읽을 수 없습니다: "));
+        EXPECT_FLOAT_EQ(Profile().attackPower, 30.0f);
+        EXPECT_FALSE(Profile().tutorialClear);
+        EXPECT_EQ(ReadFile(folder.Path() / "playerData.corrupt-1.json"), c.text);
+        EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+
+        Saves().SaveCurrentPlayerData();
+        EXPECT_EQ(engine::Json::Read<SaveData>(ReadFile(SaveFile())).attackPower, 30.0f);
+    }
+}
+
+TEST_F(SaveTest, EveryFileKeptAsideGetsItsOwnName) {
+    Store(ClearedTutorial());
+    Start();
+    for (const char* text : {"first", "second", "third"}) {
+        WriteFile(SaveFile(), text);
+        Saves().Load();
+    }
+    EXPECT_EQ(ReadFile(folder.Path() / "playerData.corrupt-1.json"), "first");
+    EXPECT_EQ(ReadFile(folder.Path() / "playerData.corrupt-2.json"), "second");
+    EXPECT_EQ(ReadFile(folder.Path() / "playerData.corrupt-3.json"), "third");
+}
+
+TEST_F(SaveTest, AFileThatCannotBeReadIsKeptAsideToo) {
+    Start();
+    std::filesystem::create_directories(SaveFile() / "inside");
+    engine::LogCapture log;
+    const SaveData loaded = Saves().Load();
+    EXPECT_EQ(loaded.attackPowerCost, 50);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "❌ 저장 데이터를 읽을 수 없습니다: "));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "playerData.corrupt-1.json" / "inside"));
+}
+
+TEST_F(SaveTest, AFailedWriteIsReportedAndLeavesWhatWasThere) {
+    Start();
+    std::filesystem::create_directories(SaveFile() / "inside");
+    engine::LogCapture log;
+    Saves().Save(SaveData{});
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "❌ 데이터 저장 실패: "));
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "✅ 데이터 저장 완료"));
+    EXPECT_TRUE(std::filesystem::is_directory(SaveFile() / "inside"));
+}
+
+TEST_F(SaveTest, SavingTheProfileLogsItsLoadBeforeItsSave) {
+    Start();
+    engine::LogCapture log;
+    Saves().SaveCurrentPlayerData();
+    Saves().SaveCurrentPlayerData();
+    std::vector<std::string> lines;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        lines.push_back(entry.message);
+    }
+    const std::string saved = "✅ 데이터 저장 완료: " + SaveFile().string();
+    EXPECT_EQ(lines, (std::vector<std::string>{"⚠️ 저장된 데이터가 없습니다. 새 데이터 생성", saved, "✅ 데이터 불러오기 완료", saved}));
+}
+
+TEST_F(SaveTest, LevelsAndPricesComeFromTheLastStatPageOrElseFromTheStoredSave) {
+    Start();
+    Saves().SaveCurrentPlayerData();
+    SaveData written = engine::Json::Read<SaveData>(ReadFile(SaveFile()));
+    EXPECT_EQ((std::vector<int>{written.attackPowerLevel, written.criticalDamageLevel, written.swipeCountLevel,
+                                written.attackPowerCost, written.criticalDamageCost, written.swipeCountCost}),
+              (std::vector<int>{1, 1, 1, 50, 50, 100}))
+        << "no file and no page: the defaults";
+
+    SaveData stored = ClearedTutorial();
+    stored.attackPowerLevel = 4;
+    stored.swipeCountCost = 900;
+    Store(stored);
+    Saves().SaveCurrentPlayerData();
+    written = engine::Json::Read<SaveData>(ReadFile(SaveFile()));
+    EXPECT_EQ(written.attackPowerLevel, 4);
+    EXPECT_EQ(written.swipeCountCost, 900);
+
+    world.LoadSceneNow("02.Menu");
+    game::StatsUpgrade::instance->criticalDamageLevel = 6;
+    game::StatsUpgrade::instance->attackPowerCost = 321;
+    world.LoadSceneNow("03.Ingame");
+    Saves().SaveCurrentPlayerData();
+    written = engine::Json::Read<SaveData>(ReadFile(SaveFile()));
+    EXPECT_EQ(written.criticalDamageLevel, 6) << "the unloaded page's values";
+    EXPECT_EQ(written.attackPowerCost, 321);
+    EXPECT_EQ(written.attackPowerLevel, 1);
+}
+
+TEST_F(SaveTest, TheInfinityTopStageRisesOnlyFromARunOfInfinityMode) {
+    using game::Chapter;
+    world.RegisterScene("Run", [](engine::World& w) { w.CreateObject("StageManager").AddComponent<game::StageManager>(); });
+    struct Case {
+        const char* what;
+        bool played;
+        Chapter ran;
+        int reached;
+        Chapter chosenAtSave;
+        int stored;
+        int written;
+    };
+    const Case cases[] = {
+        {"an Infinity run beyond the record", true, Chapter::InfinityMode, 12, Chapter::InfinityMode, 9, 12},
+        {"an Infinity run short of the record", true, Chapter::InfinityMode, 12, Chapter::InfinityMode, 15, 15},
+        {"a save after the menu left Infinity Mode", true, Chapter::InfinityMode, 12, Chapter::Chapter1, 9, 9},
+        {"a story run, then the menu shows Infinity Mode", true, Chapter::Chapter1, 12, Chapter::InfinityMode, 9, 9},
+        {"no stage controller since the start", false, Chapter::InfinityMode, 0, Chapter::InfinityMode, 9, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::StageManager::instance.Reset();
+        SaveData stored = ClearedTutorial();
+        stored.infinityModeTopStage = c.stored;
+        Store(stored);
+        Start();
+        if (c.played) {
+            game::ChapterManager::instance->currentChapter = c.ran;
+            world.LoadSceneNow("Run");
+            world.Frame();
+            game::StageManager::instance->currentStage = c.reached;
+            world.LoadSceneNow("Boot");
+        }
+        game::ChapterManager::instance->currentChapter = c.chosenAtSave;
+        Saves().SaveCurrentPlayerData();
+        EXPECT_EQ(engine::Json::Read<SaveData>(ReadFile(SaveFile())).infinityModeTopStage, c.written);
+    }
+}
+
+TEST_F(SaveTest, ALaterFirstSceneDestroysItsOwnSaveManagerAndProfile) {
+    Store(ClearedTutorial());
+    Start();
+    SaveManager* saves = &Saves();
+    CurrencyManager* profile = &Profile();
+    profile->heldGold = 55;
+    world.LoadSceneNow("Boot");
+    world.Frame();
+    EXPECT_EQ(SaveManager::instance.Get(), saves);
+    EXPECT_EQ(CurrencyManager::instance.Get(), profile);
+    EXPECT_EQ(profile->heldGold, 55) << "the live profile is not reloaded";
+    EXPECT_EQ(world.FindObjectsOfType<SaveManager>().size(), 1u);
+    EXPECT_EQ(world.FindObjectsOfType<CurrencyManager>().size(), 1u);
+}
+
+TEST_F(SaveTest, DeleteRemovesTheFile) {
+    Store(ClearedTutorial());
+    Start();
+    engine::LogCapture log;
+    Saves().Delete();
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+    EXPECT_TRUE(log.Has(LogLevel::Info, "🗑️ 저장 데이터 삭제 완료"));
+}
+
+}  // namespace
