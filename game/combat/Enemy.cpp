@@ -1,10 +1,13 @@
 #include "game/combat/Enemy.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/flow/EditorStageData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
@@ -47,6 +50,18 @@ void Enemy::OnFrame() {
         transform.Translate({0.0f, -fallSpeed * engine::Time::DeltaTime(), 0.0f});
     }
     isAttackable = transform.Position().y <= attackableY && !isDead && GetObject().IsActiveInScene();
+}
+
+void Enemy::OnTriggerEnter(engine::Collider& other) {
+    const int ground = engine::PhysicsWorld::Of(GetWorld()).GetLayers().NameToLayer("Ground");
+    if (other.GetObject().Layer() != ground) {
+        return;
+    }
+    isGrounded = true;
+    const engine::Vector3 at = GetTransform().Position();
+    char place[96];
+    std::snprintf(place, sizeof(place), "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
+    engine::Log::Info(GetObject().Name() + "이 ground 트리거에 닿음! 위치: " + place);
 }
 
 void Enemy::TakeDamage(float damage, engine::Vector3 /*hitPos*/, float /*angle*/, bool /*isCritical*/,

@@ -61,6 +61,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+    /// Ground contact (the other object on layer "Ground"): stops the fall. Each fruit kind adds
+    /// what its landing does.
+    void OnTriggerEnter(engine::Collider& other) override;
 
     /// One hit: ignored while linked, invincible, not attackable, dead or inactive; at 1 hit
     /// point or below the enemy dies.

@@ -12,13 +12,13 @@
 namespace engine {
 class SceneObject;
 class SpriteRenderer;
+class Text;
 }  // namespace engine
 
 namespace game {
 
 class Enemy;
 class EnemyFactory;
-class TextLabel;
 struct StageData;
 
 /// The stage controller of the in-game scene: loads the current chapter's stages from stage
@@ -60,7 +60,7 @@ public:
     int totalEnemyCount = 0;
 
     /// Scene wiring of the private designer-set references.
-    void SetLabels(TextLabel* stage, TextLabel* aliveEnemies);
+    void SetLabels(engine::Text* stage, engine::Text* aliveEnemies);
     void SetGameOverPanel(engine::SceneObject* panel);
     void SetBoss(engine::SceneObject* bossObject);
     void SetDangerLine(engine::SceneObject* line);
@@ -123,8 +123,8 @@ private:
     void StartInfinityMode();
     void OnInfinityEnemyDied(Enemy& enemy);
 
-    engine::Handle<TextLabel> stageText;
-    engine::Handle<TextLabel> aliveEnemiesText;
+    engine::Handle<engine::Text> stageText;
+    engine::Handle<engine::Text> aliveEnemiesText;
     engine::Handle<engine::SceneObject> gameOverPanel;
     engine::Handle<engine::SceneObject> boss;
     engine::Handle<engine::SceneObject> dangerLine;
