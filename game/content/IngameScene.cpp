@@ -69,7 +69,7 @@ void BuildCamera(engine::World& world) {
     camera->orthographic = true;
     camera->orthographicSize = 5.0f;
     auto* shake = cameraObject.AddComponent<CameraShake>();
-    shake->mainCamera = &cameraObject;
+    shake->mainCamera = camera;
 }
 
 void BuildField(engine::World& world, SpriteCache& sprites, StageManager& stage) {
