@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+
+class b2Fixture;
+
+namespace engine {
+
+class PhysicsBody;
+class PhysicsWorld;
+class Rigidbody;
+class ShapeBuilder;
+
+/// Base of the 2D colliders. While enabled on an object active in the scene, its shape takes part
+/// in casts, overlaps and contacts, placed by the object's world position, rotation and scale
+/// (a scale change rebuilds the shape). It moves with a `Rigidbody` on the same object; without one
+/// it is static and moves only with its transform.
+///
+/// A trigger collider reports OnTriggerEnter, then OnTriggerStay once per physics step, then
+/// OnTriggerExit to every enabled behaviour of both objects while it overlaps another collider and
+/// at least one of the two has a rigidbody (of any type). Disabling the collider or its object,
+/// returning it to a pool or destroying it ends its overlaps at once: the other object gets
+/// OnTriggerExit then and never later, and a re-enabled collider starts afresh.
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    bool IsTrigger() const { return trigger; }
+    void SetTrigger(bool value);
+    /// Centre of the shape in the object's local space, so it scales and turns with the object.
+    Vector2 Offset() const { return offset; }
+    void SetOffset(Vector2 value);
+    /// The rigidbody this collider moves with; null while it is static.
+    Rigidbody* AttachedRigidbody() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Used by the physics module ------------------------------------------------------------------
+    /// Unique while the collider stays enabled; a re-enabled collider gets a new one.
+    std::uint32_t Id() const { return id; }
+    /// True while the collider has a shape in an enabled Box2D body.
+    bool IsInSimulation() const;
+    int FixtureCount() const { return static_cast<int>(fixtures.size()); }
+    const std::vector<b2Fixture*>& Fixtures() const { return fixtures; }
+    PhysicsBody* Body() const { return body; }
+    bool HasShapeChanged() const { return shapeChanged; }
+    /// Recreates the Box2D fixtures on the body for the body's current scale.
+    void RebuildShapes();
+    /// Moves the shape onto the object's rigidbody body, or onto a static body of its own.
+    void Reattach();
+
+protected:
+    /// Subclasses call this when a value of their outline changes; the shape is rebuilt before the
+    /// next physics step or query.
+    void MarkShapeChanged() { shapeChanged = true; }
+    /// A local point or size under the object's scale (component-wise product).
+    static Vector2 Scaled(Vector2 value, Vector2 scale) { return {value.x * scale.x, value.y * scale.y}; }
+
+private:
+    /// Adds the outline, offset included and scaled into the body's space, to the builder.
+    virtual void BuildShapes(ShapeBuilder& builder, Vector2 scale) const = 0;
+
+    void Attach();
+    void Detach();
+    void DestroyFixtures();
+
+    PhysicsWorld* physics = nullptr;
+    PhysicsBody* body = nullptr;
+    std::unique_ptr<PhysicsBody> ownBody;
+    std::vector<b2Fixture*> fixtures;
+    std::uint32_t id = 0;
+    Vector2 offset;
+    bool trigger = false;
+    bool shapeChanged = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Vector2.h"
+
+class b2Body;
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld;
+class Rigidbody;
+class SceneObject;
+
+/// One Box2D body under a scene object: a rigidbody's, or the static body of a collider that has
+/// none. It keeps the body and the object's transform in step: game moves of the transform
+/// teleport the body, and simulated moves of the body are written back to the transform.
+class PhysicsBody {
+public:
+    /// A body placed at the object's transform; static when `rigidbody` is null, else of its type.
+    PhysicsBody(PhysicsWorld& physics, SceneObject& object, Rigidbody* rigidbody);
+    /// Destroys the Box2D body; the colliders must have been detached.
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    b2Body& Box2D() const { return *body; }
+    SceneObject& Object() const { return *object; }
+    /// The rigidbody that owns this body; null for a static collider's own body.
+    Rigidbody* GetRigidbody() const { return rigidbody; }
+    /// The object's world scale that the shapes were last built for.
+    Vector2 Scale() const { return scale; }
+    const std::vector<Collider*>& Colliders() const { return colliders; }
+
+    /// Adds a collider and builds its shapes on this body.
+    void Attach(Collider& collider);
+    /// Removes a collider's shapes from this body.
+    void Detach(Collider& collider);
+    /// Teleports the body to the transform where the transform moved, rebuilds the shapes whose
+    /// scale or outline changed and re-filters contacts after a layer change.
+    void SyncFromTransform();
+    /// Writes the body's position (z kept) and rotation into the transform when the simulation
+    /// moved it.
+    void SyncToTransform();
+
+private:
+    void ShapesChanged();
+
+    PhysicsWorld* physics;
+    SceneObject* object;
+    Rigidbody* rigidbody;
+    b2Body* body = nullptr;
+    std::vector<Collider*> colliders;
+    // What the transform and the body last agreed on, to tell who moved since.
+    Vector2 position;
+    float rotation = 0.0f;
+    Vector2 scale;
+    Vector2 bodyPosition;
+    float bodyAngle = 0.0f;
+    int layer = 0;
+};
+
+}  // namespace engine

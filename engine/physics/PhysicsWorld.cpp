@@ -1,0 +1,89 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <stdexcept>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/World.h"
+#include "engine/physics/LayerContactFilter.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsQuery.h"
+#include "engine/physics/TriggerTracker.h"
+
+namespace engine {
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : filter(std::make_unique<LayerContactFilter>(layers)),
+      world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      query(std::make_unique<PhysicsQuery>(*world)),
+      triggers(std::make_unique<TriggerTracker>(*world, layers)) {
+    world->SetContactFilter(filter.get());
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Get() { return Of(World::Current()); }
+
+PhysicsWorld& PhysicsWorld::Of(const World& owner) {
+    PhysicsWorld* physics = owner.GetSystem<PhysicsWorld>();
+    if (physics == nullptr) {
+        throw std::logic_error("the world has no physics: add a PhysicsWorld system before enabling colliders");
+    }
+    return *physics;
+}
+
+Vector2 PhysicsWorld::Gravity() const {
+    const b2Vec2 gravity = world->GetGravity();
+    return {gravity.x, gravity.y};
+}
+
+void PhysicsWorld::SetGravity(Vector2 gravity) { world->SetGravity({gravity.x, gravity.y}); }
+
+std::vector<RaycastHit> PhysicsWorld::LineCastAll(Vector2 from, Vector2 to, LayerMask mask) {
+    SyncTransforms();
+    return query->LineCastAll(from, to, mask);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RayCast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
+    SyncTransforms();
+    return query->RayCast(origin, direction, distance, mask);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, LayerMask mask) {
+    SyncTransforms();
+    return query->OverlapCircleAll(center, radius, mask);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (PhysicsBody* body : bodies) {
+        body->SyncFromTransform();
+    }
+}
+
+void PhysicsWorld::PhysicsStep(float fixedDelta) {
+    SyncTransforms();
+    world->Step(fixedDelta, VelocityIterations, PositionIterations);
+    for (PhysicsBody* body : bodies) {
+        body->SyncToTransform();
+    }
+    triggers->Update(colliders);
+}
+
+std::uint32_t PhysicsWorld::Register(Collider& collider) {
+    colliders.push_back(&collider);
+    return ++lastColliderId;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) { std::erase(colliders, &collider); }
+
+void PhysicsWorld::Register(PhysicsBody& body) { bodies.push_back(&body); }
+
+void PhysicsWorld::Unregister(PhysicsBody& body) { std::erase(bodies, &body); }
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Vector2.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/RaycastHit.h"
+
+class b2World;
+
+namespace engine {
+
+class Collider;
+class LayerContactFilter;
+class PhysicsBody;
+class PhysicsQuery;
+class TriggerTracker;
+class World;
+
+/// The 2D physics of one world: a Box2D world stepped once per physics step, the named layers,
+/// and the casts and overlaps. Add it to the world before any collider is enabled
+/// (`world.AddSystem<PhysicsWorld>()`).
+///
+/// Each step: every moved transform is pushed into its body, the simulation advances by the fixed
+/// step, moved bodies are written back to their transforms, then trigger contacts are reported.
+/// Every query first pushes moved transforms in, so it sees the scene as it is at that moment.
+/// Casts and overlaps report trigger colliders too.
+class PhysicsWorld final : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The physics of the current world; throws std::logic_error when it has none.
+    static PhysicsWorld& Get();
+    /// The physics of the given world; throws std::logic_error when it has none.
+    static PhysicsWorld& Of(const World& world);
+
+    /// World units per second squared; default (0, −9.81).
+    Vector2 Gravity() const;
+    void SetGravity(Vector2 gravity);
+    Layers& GetLayers() { return layers; }
+    const Layers& GetLayers() const { return layers; }
+
+    /// Every collider on the segment from `from` to `to` whose layer is in the mask, once each,
+    /// nearest to `from` first (equal distances in the order the colliders were enabled). A
+    /// collider that contains `from` comes at distance 0.
+    std::vector<RaycastHit> LineCastAll(Vector2 from, Vector2 to, LayerMask mask = Layers::AllLayers);
+    /// The nearest collider within `distance` along `direction` (any length but zero) from `origin`,
+    /// or none; one that contains `origin` is met at distance 0.
+    std::optional<RaycastHit> RayCast(Vector2 origin, Vector2 direction, float distance, LayerMask mask = Layers::AllLayers);
+    /// Every collider that overlaps the circle, in the order they were enabled.
+    std::vector<Collider*> OverlapCircleAll(Vector2 center, float radius, LayerMask mask = Layers::AllLayers);
+
+    /// Pushes every transform moved since the last step or query into its body.
+    void SyncTransforms();
+    void PhysicsStep(float fixedDelta) override;
+
+    // Used by colliders and rigidbodies -----------------------------------------------------------
+    b2World& Box2D() { return *world; }
+    /// Adds an enabled collider; returns its id.
+    std::uint32_t Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(PhysicsBody& body);
+    void Unregister(PhysicsBody& body);
+    TriggerTracker& Triggers() { return *triggers; }
+
+private:
+    Layers layers;
+    std::unique_ptr<LayerContactFilter> filter;
+    std::unique_ptr<b2World> world;
+    std::unique_ptr<PhysicsQuery> query;
+    std::unique_ptr<TriggerTracker> triggers;
+    std::vector<PhysicsBody*> bodies;
+    std::vector<Collider*> colliders;
+    std::uint32_t lastColliderId = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/MathUtil.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+constexpr float MinimumMass = 0.0001f;
+
+b2BodyType ToBox2D(RigidbodyType type) {
+    switch (type) {
+    case RigidbodyType::Dynamic:
+        return b2_dynamicBody;
+    case RigidbodyType::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType::Static:
+        break;
+    }
+    return b2_staticBody;
+}
+
+}  // namespace
+
+Rigidbody::Rigidbody() = default;
+
+Rigidbody::~Rigidbody() = default;
+
+void Rigidbody::SetBodyType(RigidbodyType value) {
+    type = value;
+    if (body != nullptr) {
+        body->Box2D().SetType(ToBox2D(type));
+        ApplyMass();
+    }
+}
+
+void Rigidbody::SetGravityScale(float value) {
+    gravityScale = value;
+    if (body != nullptr) {
+        body->Box2D().SetGravityScale(value);
+    }
+}
+
+void Rigidbody::SetMass(float value) {
+    mass = std::max(MinimumMass, value);
+    ApplyMass();
+}
+
+Vector2 Rigidbody::Velocity() const {
+    if (body == nullptr) {
+        return velocity;
+    }
+    const b2Vec2 now = body->Box2D().GetLinearVelocity();
+    return {now.x, now.y};
+}
+
+void Rigidbody::SetVelocity(Vector2 value) {
+    velocity = value;
+    if (body != nullptr) {
+        body->Box2D().SetLinearVelocity({value.x, value.y});
+    }
+}
+
+float Rigidbody::AngularVelocity() const {
+    return body == nullptr ? angularVelocity : body->Box2D().GetAngularVelocity() * MathUtil::Rad2Deg;
+}
+
+void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
+    angularVelocity = degreesPerSecond;
+    if (body != nullptr) {
+        body->Box2D().SetAngularVelocity(degreesPerSecond * MathUtil::Deg2Rad);
+    }
+}
+
+void Rigidbody::AddForce(Vector2 force, ForceMode mode) {
+    if (body == nullptr || !simulated) {
+        return;
+    }
+    if (mode == ForceMode::Impulse) {
+        body->Box2D().ApplyLinearImpulseToCenter({force.x, force.y}, true);
+    } else {
+        body->Box2D().ApplyForceToCenter({force.x, force.y}, true);
+    }
+}
+
+void Rigidbody::AddTorque(float torque, ForceMode mode) {
+    if (body == nullptr || !simulated) {
+        return;
+    }
+    if (mode == ForceMode::Impulse) {
+        body->Box2D().ApplyAngularImpulse(torque, true);
+    } else {
+        body->Box2D().ApplyTorque(torque, true);
+    }
+}
+
+void Rigidbody::SetFreezeRotation(bool value) {
+    freezeRotation = value;
+    if (body != nullptr) {
+        body->Box2D().SetFixedRotation(value);
+        ApplyMass();
+    }
+}
+
+void Rigidbody::SetSimulated(bool value) {
+    simulated = value;
+    if (body != nullptr) {
+        body->Box2D().SetEnabled(value);
+    }
+}
+
+void Rigidbody::OnEnable() {
+    body = std::make_unique<PhysicsBody>(PhysicsWorld::Of(GetWorld()), GetObject(), this);
+    ApplySettings();
+    ReattachColliders();
+}
+
+void Rigidbody::OnDisable() {
+    if (body == nullptr) {
+        return;
+    }
+    velocity = Velocity();
+    angularVelocity = AngularVelocity();
+    // The colliders look for this rigidbody's body while they move, so it must be gone first.
+    std::unique_ptr<PhysicsBody> leaving = std::move(body);
+    ReattachColliders();
+}
+
+void Rigidbody::ApplyMass() {
+    if (body == nullptr || type != RigidbodyType::Dynamic) {
+        return;
+    }
+    b2Body& box2d = body->Box2D();
+    box2d.ResetMassData();
+    b2MassData data;
+    box2d.GetMassData(&data);
+    const float factor = data.mass > 0.0f ? mass / data.mass : 0.0f;
+    data.I *= factor;
+    data.mass = mass;
+    box2d.SetMassData(&data);
+}
+
+void Rigidbody::ApplySettings() {
+    b2Body& box2d = body->Box2D();
+    box2d.SetGravityScale(gravityScale);
+    box2d.SetFixedRotation(freezeRotation);
+    box2d.SetLinearVelocity({velocity.x, velocity.y});
+    box2d.SetAngularVelocity(angularVelocity * MathUtil::Deg2Rad);
+    box2d.SetEnabled(simulated);
+    ApplyMass();
+}
+
+void Rigidbody::ReattachColliders() {
+    for (Collider* collider : GetObject().GetComponents<Collider>()) {
+        collider->Reattach();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class b2World;
+
+namespace engine {
+
+class Collider;
+class Layers;
+
+/// Finds which trigger colliders overlap which colliders and reports the contacts to the
+/// behaviours of both objects. A pair counts when one of its colliders is a trigger, at least one
+/// has a rigidbody (any type: Box2D itself pairs up no two non-dynamic bodies, so every pair is
+/// tested here), they sit on different bodies and their layers collide.
+///
+/// Each object's side of a pair hears OnTriggerEnter first, then OnTriggerStay each step, then
+/// OnTriggerExit, and only hears an exit after its enter. Within a step exits come first, then
+/// the pairs in the order of their colliders' ids, the lower id's object first. A collider that
+/// leaves the simulation during a handler takes part in nothing more.
+class TriggerTracker {
+public:
+    TriggerTracker(const b2World& world, const Layers& layers) : world(&world), layers(&layers) {}
+
+    /// Tests the colliders' current poses and reports this step's enters, stays and exits.
+    void Update(const std::vector<Collider*>& colliders);
+    /// Ends every pair of a collider that leaves the simulation: exits go out now, to each side
+    /// that heard the enter and is still active.
+    void Forget(Collider& collider);
+
+private:
+    enum class Contact { Enter, Stay, Exit };
+    struct Pair {
+        std::uint64_t key = 0;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        bool enteredA = false;
+        bool enteredB = false;
+    };
+
+    std::vector<Pair> FindOverlaps(const std::vector<Collider*>& colliders) const;
+    bool Qualifies(const Collider& trigger, const Collider& other) const;
+    Pair* Find(std::uint64_t key);
+    /// Enter, or stay once entered, to one side of a pair still tracked.
+    void Touch(std::uint64_t key, bool sideA);
+    void SendExits(const Pair& pair);
+    /// Calls the contact on every enabled behaviour of self's object; with `liveKey`, stops as soon
+    /// as that pair is no longer tracked.
+    void Deliver(Contact contact, Collider& self, Collider& other, std::optional<std::uint64_t> liveKey);
+
+    const b2World* world;
+    const Layers* layers;
+    std::vector<Pair> pairs;
+};
+
+}  // namespace engine
