@@ -1,0 +1,76 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+float Canvas::ScaleFactorFor(Vector2 field, Vector2 reference, float match) {
+    if (reference.x <= 0.0f || reference.y <= 0.0f || field.x <= 0.0f || field.y <= 0.0f) {
+        return 1.0f;
+    }
+    const float byWidth = std::log2(field.x / reference.x);
+    const float byHeight = std::log2(field.y / reference.y);
+    return std::exp2(byWidth + (byHeight - byWidth) * match);
+}
+
+Canvas* Canvas::RootOf(const SceneObject& object) {
+    Canvas* root = nullptr;
+    for (const SceneObject* current = &object; current != nullptr; current = current->Parent()) {
+        if (auto* canvas = current->GetComponent<Canvas>()) {
+            root = canvas;
+        }
+    }
+    return root;
+}
+
+void Canvas::OnCreate() {
+    if (GetComponent<RectTransform>() == nullptr) {
+        GetObject().AddComponent<RectTransform>();
+    }
+    UpdatePlacement();
+}
+
+bool Canvas::IsRoot() const {
+    const SceneObject* parent = GetObject().Parent();
+    return parent == nullptr || parent->GetComponentInParent<Canvas>() == nullptr;
+}
+
+void Canvas::SetFieldSize(Vector2 size) {
+    fieldSize = size;
+    UpdatePlacement();
+}
+
+float Canvas::ScaleFactor() const { return ScaleFactorFor(fieldSize, referenceResolution, matchWidthOrHeight); }
+
+Vector2 Canvas::Size() const { return fieldSize / ScaleFactor(); }
+
+Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) const { return screen / ScaleFactor(); }
+
+Vector2 Canvas::CanvasToScreenPoint(Vector2 canvasPoint) const { return canvasPoint * ScaleFactor(); }
+
+Affine2D Canvas::WorldToCanvas() const {
+    const Vector2 half = Size() * 0.5f;
+    return Affine2D::FromTRS(half, 0.0f, Vector2::One()) * GetTransform().WorldToLocal();
+}
+
+void Canvas::UpdatePlacement() {
+    if (!IsRoot()) {
+        return;
+    }
+    const float scale = ScaleFactor();
+    Transform& transform = GetTransform();
+    transform.SetPosition({fieldSize.x * 0.5f, fieldSize.y * 0.5f, transform.Position().z});
+    transform.SetLocalRotation(0.0f);
+    transform.SetLocalScale({scale, scale, 1.0f});
+    auto* rect = GetComponent<RectTransform>();
+    const Vector2 centre{0.5f, 0.5f};
+    if (rect != nullptr && (rect->SizeDelta() != Size() || rect->Pivot() != centre || rect->AnchorMin() != centre ||
+                            rect->AnchorMax() != centre)) {
+        rect->SetLayout(centre, centre, centre, {}, Size());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/ui/CanvasWalk.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+std::vector<Canvas*> CanvasWalk::RootCanvases(const World& world) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+        if (canvas->IsEnabled() && canvas->IsRoot()) {
+            canvases.push_back(canvas);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+void CanvasWalk::Visit(Canvas& canvas, const std::function<void(Graphic&, const GraphicContext&)>& visit) {
+    if (!canvas.IsActiveAndEnabled()) {
+        return;
+    }
+    VisitObject(canvas.GetObject(), {}, visit);
+}
+
+void CanvasWalk::VisitObject(SceneObject& object, GraphicContext context,
+                             const std::function<void(Graphic&, const GraphicContext&)>& visit) {
+    if (!object.IsActiveInScene()) {
+        return;
+    }
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (group->IsEnabled()) {
+            context.alpha *= group->alpha;
+            context.blocksRaycasts = context.blocksRaycasts && group->blocksRaycasts;
+        }
+    }
+    const auto* mask = object.GetComponent<RectMask>();
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (mask != nullptr && mask->IsEnabled() && rect != nullptr) {
+        const Rect bounds = rect->CanvasRect();
+        context.clip = context.clip ? context.clip->Intersect(bounds) : bounds;
+    }
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (graphic->IsEnabled()) {
+            visit(*graphic, context);
+        }
+    }
+    for (std::size_t i = 0; i < object.Children().size(); ++i) {
+        VisitObject(*object.Children()[i], context, visit);
+    }
+}
+
+}  // namespace engine

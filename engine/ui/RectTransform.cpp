@@ -1,0 +1,149 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+RectTransform::Placement RectTransform::Place(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax,
+                                              Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
+    const Vector2 low{parentRect.x + anchorMin.x * parentRect.width, parentRect.y + anchorMin.y * parentRect.height};
+    const Vector2 high{parentRect.x + anchorMax.x * parentRect.width, parentRect.y + anchorMax.y * parentRect.height};
+    const Vector2 reference{low.x + (high.x - low.x) * pivot.x, low.y + (high.y - low.y) * pivot.y};
+    return {reference + anchoredPosition, high - low + sizeDelta};
+}
+
+void RectTransform::OnCreate() { Apply(); }
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+    anchorMin = value;
+    Apply();
+}
+
+void RectTransform::SetAnchorMax(Vector2 value) {
+    anchorMax = value;
+    Apply();
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    anchorMin = min;
+    anchorMax = max;
+    Apply();
+}
+
+void RectTransform::SetPivot(Vector2 value) {
+    pivot = value;
+    Apply();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+    if (hasWritten && !IsDrivenByCanvas()) {
+        // A move made through the transform just before is replaced, not added.
+        written = GetTransform().LocalPosition().XY();
+    }
+    anchoredPosition = value;
+    Apply();
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+    sizeDelta = value;
+    Apply();
+}
+
+void RectTransform::SetLayout(Vector2 newAnchorMin, Vector2 newAnchorMax, Vector2 newPivot,
+                              Vector2 newAnchoredPosition, Vector2 newSizeDelta) {
+    anchorMin = newAnchorMin;
+    anchorMax = newAnchorMax;
+    pivot = newPivot;
+    sizeDelta = newSizeDelta;
+    SetAnchoredPosition(newAnchoredPosition);
+}
+
+void RectTransform::StretchToParent() { SetLayout({0.0f, 0.0f}, {1.0f, 1.0f}, pivot, {}, {}); }
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    const Rect parent = ParentRect();
+    if (axis == 0) {
+        sizeDelta.x = size - (anchorMax.x - anchorMin.x) * parent.width;
+    } else {
+        sizeDelta.y = size - (anchorMax.y - anchorMin.y) * parent.height;
+    }
+    Apply();
+}
+
+Rect RectTransform::LocalRect() const {
+    const Vector2 size = Place(ParentRect(), anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta).size;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::ParentRect() const {
+    const SceneObject* parent = GetObject().Parent();
+    const RectTransform* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+    return parentRect != nullptr ? parentRect->LocalRect() : Rect{};
+}
+
+Canvas* RectTransform::GetCanvas() const { return GetObject().GetComponentInParent<Canvas>(); }
+
+Affine2D RectTransform::ToCanvas() const {
+    const Canvas* canvas = Canvas::RootOf(GetObject());
+    const Affine2D toWorld = GetTransform().LocalToWorld();
+    if (canvas == nullptr) {
+        return toWorld;
+    }
+    return canvas->WorldToCanvas() * toWorld;
+}
+
+std::array<Vector2, 4> RectTransform::CanvasCorners() const {
+    const Rect local = LocalRect();
+    const Affine2D map = ToCanvas();
+    return {map.Apply(local.Min()), map.Apply({local.x, local.y + local.height}), map.Apply(local.Max()),
+            map.Apply({local.x + local.width, local.y})};
+}
+
+Rect RectTransform::CanvasRect() const {
+    const std::array<Vector2, 4> corners = CanvasCorners();
+    Vector2 min = corners[0];
+    Vector2 max = corners[0];
+    for (const Vector2& corner : corners) {
+        min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
+        max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+bool RectTransform::ContainsCanvasPoint(Vector2 canvasPoint) const {
+    return LocalRect().Contains(ToCanvas().Inverse().Apply(canvasPoint));
+}
+
+bool RectTransform::IsDrivenByCanvas() const {
+    const Canvas* canvas = GetComponent<Canvas>();
+    return canvas != nullptr && canvas->IsRoot();
+}
+
+void RectTransform::ApplyOwn() {
+    if (IsDrivenByCanvas()) {
+        return;
+    }
+    Transform& transform = GetTransform();
+    const Vector3 local = transform.LocalPosition();
+    if (hasWritten && local.XY() != written) {
+        anchoredPosition += local.XY() - written;
+    }
+    const Vector2 position = Place(ParentRect(), anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta).pivotPosition;
+    transform.SetLocalPosition({position.x, position.y, local.z});
+    written = position;
+    hasWritten = true;
+}
+
+void RectTransform::Apply() {
+    ApplyOwn();
+    for (const auto& child : GetObject().Children()) {
+        if (auto* rect = child->GetComponent<RectTransform>()) {
+            rect->Apply();
+        }
+    }
+}
+
+}  // namespace engine

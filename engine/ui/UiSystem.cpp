@@ -1,0 +1,122 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/IRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiRaycaster.h"
+
+namespace engine {
+
+UiSystem::UiSystem(World& owner, IRenderer* target) : world(owner), renderer(target) {}
+
+void UiSystem::SetFocus(InputField* field) {
+    InputField* previous = focused.Get();
+    focused = field;
+    if (previous != nullptr && previous != field) {
+        previous->DeactivateInputField();
+    }
+}
+
+void UiSystem::ClearFocus(const InputField* field) {
+    if (focused.Get() == field) {
+        focused.Reset();
+    }
+}
+
+void UiSystem::ReceiveText(std::string_view utf8) {
+    if (InputField* field = focused.Get()) {
+        field->InsertText(utf8);
+    }
+}
+
+void UiSystem::Layout() {
+    for (Canvas* canvas : CanvasWalk::RootCanvases(world)) {
+        if (renderer != nullptr) {
+            canvas->SetFieldSize({static_cast<float>(renderer->Width()), static_cast<float>(renderer->Height())});
+        }
+        if (auto* rect = canvas->GetComponent<RectTransform>()) {
+            rect->Apply();
+        }
+    }
+    for (const HorizontalLayout* layout : world.FindObjectsOfType<HorizontalLayout>()) {
+        if (layout->IsEnabled()) {
+            layout->Arrange();
+        }
+    }
+}
+
+void UiSystem::DrawCanvases(IRenderer& target) {
+    IRenderer* const previous = renderer;
+    renderer = &target;
+    Layout();
+    renderer = previous;
+    for (Canvas* canvas : CanvasWalk::RootCanvases(world)) {
+        UiPainter painter(target, *canvas);
+        std::optional<Rect> clip;
+        CanvasWalk::Visit(*canvas, [&](Graphic& graphic, const GraphicContext& context) {
+            if (context.clip != clip) {
+                clip = context.clip;
+                painter.SetClip(clip);
+            }
+            if (painter.IsClippedAway()) {
+                return;
+            }
+            painter.SetAlpha(context.alpha);
+            graphic.Render(painter);
+        });
+    }
+}
+
+void UiSystem::BeginFrame() {
+    Layout();
+    const auto* input = world.GetSystem<InputSystem>();
+    if (input == nullptr || !input->State().HasPointer()) {
+        pointerOverUi = false;
+        return;
+    }
+    RoutePointer(input->State());
+    DeliverKeys(input->State());
+}
+
+void UiSystem::Draw() {
+    if (renderer != nullptr) {
+        DrawCanvases(*renderer);
+    }
+}
+
+void UiSystem::RoutePointer(const InputState& state) {
+    const Vector2 position = state.PointerPosition();
+    Graphic* graphic = UiRaycaster::Raycast(world, position);
+    pointerOverUi = graphic != nullptr;
+    SceneObject* hovered = graphic != nullptr ? &graphic->GetObject() : nullptr;
+    if (hovered == nullptr && worldPicker) {
+        hovered = worldPicker(position);
+    }
+    InputField* field = focused.Get();
+    if (field != nullptr && state.WasPointerPressedThisFrame()) {
+        bool insideField = false;
+        for (const SceneObject* current = hovered; current != nullptr; current = current->Parent()) {
+            insideField = insideField || current == &field->GetObject();
+        }
+        if (!insideField) {
+            field->DeactivateInputField();
+        }
+    }
+    router.Update({position, state.WasPointerPressedThisFrame(), state.WasPointerReleasedThisFrame()}, hovered);
+}
+
+void UiSystem::DeliverKeys(const InputState& state) {
+    InputField* field = focused.Get();
+    if (field != nullptr && state.WasKeyPressedThisFrame(Key::Backspace)) {
+        field->DeleteBackward();
+    }
+}
+
+}  // namespace engine
