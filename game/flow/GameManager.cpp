@@ -1,0 +1,231 @@
+#include "game/flow/GameManager.h"
+
+#include <algorithm>
+
+#include "engine/core/MathUtil.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/combat/CameraShake.h"
+#include "game/combat/PerkManager.h"
+#include "game/flow/ChapterManager.h"
+#include "game/flow/CurrencyManager.h"
+#include "game/flow/StageManager.h"
+#include "game/flow/TextLabel.h"
+
+namespace game {
+
+using engine::Camera;
+using engine::Time;
+
+engine::StrongHandle<GameManager> GameManager::instance;
+
+namespace {
+
+float SizeOrFov(const Camera& camera) { return camera.orthographic ? camera.orthographicSize : camera.fieldOfView; }
+
+void SetSizeOrFov(Camera& camera, float value) {
+    if (camera.orthographic) {
+        camera.orthographicSize = value;
+    } else {
+        camera.fieldOfView = value;
+    }
+}
+
+void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
+}  // namespace
+
+void GameManager::OnCreate() {
+    instance = this;
+    Time::SetTargetFrameRate(60);
+    Time::SetTimeScale(1.0f);
+    CacheCameraDefaults();
+}
+
+void GameManager::OnDisable() { effectTime.Abandon(); }
+
+void GameManager::CacheCameraDefaults() {
+    Camera* camera = Camera::Main(GetWorld());
+    if (camera == nullptr) {
+        return;
+    }
+    const engine::Transform& transform = camera->GetTransform();
+    defaultCamPos = transform.Position();
+    defaultCamRot = transform.Rotation();
+    defaultCamSizeOrFov = SizeOrFov(*camera);
+    camDefaultsInitialized = true;
+}
+
+void GameManager::ResetCameraInstant() {
+    Camera* camera = Camera::Main(GetWorld());
+    if (camera == nullptr) {
+        return;
+    }
+    if (!camDefaultsInitialized) {
+        CacheCameraDefaults();
+    }
+    camera->GetTransform().SetPositionAndRotation(defaultCamPos, defaultCamRot);
+    SetSizeOrFov(*camera, defaultCamSizeOrFov);
+}
+
+void GameManager::TimeSlow() { StartRoutine(Cor_TimeSlow()); }
+
+engine::Routine GameManager::Cor_TimeSlow() {
+    if (CameraShake::instance.IsAlive()) {
+        CameraShake::instance->Shake(0.1f, 0.1f);
+    }
+    co_await engine::WaitRealSeconds(0.1f);
+}
+
+void GameManager::RaiseBestStage() const {
+    if (!ChapterManager::instance.IsAlive() || !CurrencyManager::instance.IsAlive()) {
+        return;
+    }
+    const int reached = StageManager::instance->currentStage;
+    CurrencyManager& profile = *CurrencyManager::instance;
+    int* best = nullptr;
+    switch (ChapterManager::instance->currentChapter) {
+        case Chapter::Chapter1:
+            best = &profile.chapter1BestStage;
+            break;
+        case Chapter::Chapter2:
+            best = &profile.chapter2BestStage;
+            break;
+        case Chapter::Chapter3:
+            best = &profile.chapter3BestStage;
+            break;
+        default:
+            return;
+    }
+    if (reached > *best) {
+        *best = reached;
+    }
+}
+
+void GameManager::StageClearEffect(engine::SceneObject* focus) {
+    if (StageManager::instance->isGameOver) {
+        return;
+    }
+    RaiseBestStage();
+    StartRoutine(Cor_StageClearEffect(focus, 0.2f, 0.6f, 0.0f, 0.45f, 2.0f, 12.0f, true, 0.05f));
+}
+
+void GameManager::GameOverEffect(engine::SceneObject* focus) {
+    if (StageManager::instance->isGameOver) {
+        return;
+    }
+    RaiseBestStage();
+    StartRoutine(Cor_GameOverEffect(focus, 0.2f, 0.6f, 0.0f, 0.45f, 2.0f, 12.0f, true, 0.05f));
+}
+
+engine::Routine GameManager::Cor_StageClearEffect(engine::Handle<engine::SceneObject> focus, float slowScale,
+                                                  float zoomFactor, float /*zoomInDuration*/, float zoomOutDuration,
+                                                  float holdTime, float tiltAngle, bool hitStopOnSnap,
+                                                  float hitStopTime) {
+    return Cor_CameraEffect({lastEffectVolume, false}, focus, slowScale, zoomFactor, zoomOutDuration, holdTime,
+                            tiltAngle, hitStopOnSnap, hitStopTime);
+}
+
+engine::Routine GameManager::Cor_GameOverEffect(engine::Handle<engine::SceneObject> focus, float slowScale,
+                                                float zoomFactor, float /*zoomInDuration*/, float zoomOutDuration,
+                                                float holdTime, float tiltAngle, bool hitStopOnSnap,
+                                                float hitStopTime) {
+    return Cor_CameraEffect({gameOverVolume, true}, focus, slowScale, zoomFactor, zoomOutDuration, holdTime,
+                            tiltAngle, hitStopOnSnap, hitStopTime);
+}
+
+engine::Routine GameManager::Cor_CameraEffect(CameraEffectLook look, engine::Handle<engine::SceneObject> focus,
+                                              float slowScale, float zoomFactor, float zoomOutDuration, float holdTime,
+                                              float tiltAngle, bool hitStopOnSnap, float hitStopTime) {
+    SetActive(look.volume, true);
+    isLastEffect = true;
+    engine::Handle<Camera> camera = Camera::Main(GetWorld());
+    if (!camera) {
+        co_return;
+    }
+    const engine::Vector3 target = focus ? focus->GetTransform().Position() : engine::Vector3{};
+
+    effectTime.Begin();
+    effectTime.Slow(slowScale);
+
+    engine::Transform& view = camera->GetTransform();
+    const engine::Vector3 startPos = view.Position();
+    const float startRot = view.Rotation();
+    const float startSizeOrFov = SizeOrFov(*camera);
+
+    view.SetPositionAndRotation({target.x, target.y, startPos.z}, startRot + tiltAngle);
+    SetSizeOrFov(*camera, startSizeOrFov * zoomFactor);
+
+    if (hitStopOnSnap) {
+        effectTime.HitStop(slowScale);
+        if (CameraShake::instance.IsAlive()) {
+            CameraShake::instance->Shake(0.1f, 0.1f);
+        }
+        co_await engine::WaitRealSeconds(hitStopTime);
+        effectTime.Slow(slowScale);
+    }
+    co_await engine::WaitRealSeconds(holdTime);
+
+    if (camera) {
+        const engine::Vector3 zoomedPos = view.Position();
+        const float zoomedRot = view.Rotation();
+        const float zoomedSizeOrFov = SizeOrFov(*camera);
+        float t = 0.0f;
+        while (t < 1.0f && camera) {
+            t += Time::UnscaledDeltaTime() / std::max(zoomOutDuration, 0.001f);
+            const float e = engine::MathUtil::EaseInOut(t);
+            view.SetPositionAndRotation(engine::Vector3::Lerp(zoomedPos, startPos, e),
+                                        engine::MathUtil::LerpAngle(zoomedRot, startRot, e));
+            SetSizeOrFov(*camera, engine::MathUtil::Lerp(zoomedSizeOrFov, startSizeOrFov, e));
+            co_await engine::NextFrame();
+        }
+    }
+
+    effectTime.End();
+    isLastEffect = false;
+    SetActive(look.volume, false);
+    ResetCameraInstant();
+    if (look.fillsGameOverResults) {
+        ResultText(gameOverResultStageText.Get(), gameOverResultComboText.Get(), gameOverResultTimeText.Get(),
+                   gameOverGoldText.Get());
+    }
+}
+
+void GameManager::GameClear() {
+    SetActive(gameClearPanel, true);
+    PerkManager::instance->isPerkPanel = true;
+    Time::SetTimeScale(0.0f);
+    ResultText(gameClearResultStageText.Get(), gameClearResultComboText.Get(), gameClearResultTimeText.Get(),
+               gameClearGoldTimeText.Get());
+    const int clearGold = StageManager::instance->ClearGold();
+    if (gameClearClearGoldText) {
+        gameClearClearGoldText->text = std::to_string(clearGold);
+    }
+    CurrencyManager& profile = *CurrencyManager::instance;
+    switch (ChapterManager::instance->currentChapter) {
+        case Chapter::Chapter1:
+            profile.chaper1Clear = true;
+            break;
+        case Chapter::Chapter2:
+            profile.chaper2Clear = true;
+            break;
+        case Chapter::Chapter3:
+            profile.chaper3Clear = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager::ResultText(TextLabel* /*stageText*/, TextLabel* /*comboText*/, TextLabel* /*timeText*/,
+                             TextLabel* /*goldText*/) {}
+
+void GameManager::RoadScene(const std::string& sceneName) { GetWorld().LoadScene(sceneName); }
+
+}  // namespace game

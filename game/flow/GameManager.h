@@ -1,0 +1,109 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector3.h"
+#include "game/flow/EffectTime.h"
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+class TextLabel;
+
+/// The run component of the in-game scene: the stage-clear and game-over camera effects (slow
+/// motion, a snap onto the focus with a tilt and a zoom, a hit stop, a hold, an eased return),
+/// the best-stage update that comes with them, the shake pulse on every kill, the cached camera
+/// pose, the game-clear panel and scene loads for the panels' buttons.
+class GameManager : public engine::Component {
+public:
+    /// The scene's run component; the last one created wins and is never cleared.
+    static engine::StrongHandle<GameManager> instance;
+
+    /// The in-run EXP bar, where EXP orbs fly to.
+    engine::Handle<engine::SceneObject> expSlider;
+    /// Shown while the stage-clear effect runs.
+    engine::Handle<engine::SceneObject> lastEffectVolume;
+    /// True while a stage-clear or game-over effect runs; swipe input is blocked meanwhile.
+    bool isLastEffect = false;
+    /// Shown while the game-over effect runs.
+    engine::Handle<engine::SceneObject> gameOverVolume;
+    engine::Handle<TextLabel> gameOverResultStageText;
+    engine::Handle<TextLabel> gameOverResultComboText;
+    engine::Handle<TextLabel> gameOverResultTimeText;
+    engine::Handle<TextLabel> gameOverGoldText;
+    engine::Handle<engine::SceneObject> gameClearPanel;
+    engine::Handle<TextLabel> gameClearResultStageText;
+    engine::Handle<TextLabel> gameClearResultComboText;
+    engine::Handle<TextLabel> gameClearResultTimeText;
+    engine::Handle<TextLabel> gameClearGoldTimeText;
+    engine::Handle<TextLabel> gameClearClearGoldText;
+    /// Gold gained in this run, not yet banked.
+    int gainedGold = 0;
+    engine::Handle<TextLabel> gainedGoldText;
+    /// Where the coin pickups fly to.
+    engine::Handle<engine::SceneObject> goldUIPos;
+    /// Scene objects switched by the skills.
+    engine::Handle<engine::SceneObject> clock;
+    engine::Handle<engine::SceneObject> skillEffect;
+    engine::Handle<engine::SceneObject> blackHole;
+
+    /// Sets `instance`, a target frame rate of 60 and time scale 1, and caches the camera pose.
+    void OnCreate() override;
+    /// Leaving mid-effect puts the time scale and fixed step back as the first effect found them.
+    void OnDisable() override;
+
+    /// A short shake pulse for a kill; the time scale is not touched.
+    void TimeSlow();
+    /// The boss's clear: raises the chapter's best stage and starts the clear effect; nothing
+    /// while `StageManager::instance->isGameOver` is set.
+    void StageClearEffect(engine::SceneObject* focus);
+    /// A ground contact: raises the chapter's best stage and starts the game-over effect;
+    /// nothing while `StageManager::instance->isGameOver` is set.
+    void GameOverEffect(engine::SceneObject* focus);
+    /// The camera effects. `zoomInDuration` is ignored (the snap is instant); `zoomOutDuration`,
+    /// `holdTime` and `hitStopTime` are real seconds; `tiltAngle` is degrees. About
+    /// hitStopTime + holdTime + zoomOutDuration of real time; game time runs at `slowScale`.
+    engine::Routine Cor_StageClearEffect(engine::Handle<engine::SceneObject> focus, float slowScale, float zoomFactor,
+                                         float zoomInDuration, float zoomOutDuration, float holdTime, float tiltAngle,
+                                         bool hitStopOnSnap, float hitStopTime);
+    engine::Routine Cor_GameOverEffect(engine::Handle<engine::SceneObject> focus, float slowScale, float zoomFactor,
+                                       float zoomInDuration, float zoomOutDuration, float holdTime, float tiltAngle,
+                                       bool hitStopOnSnap, float hitStopTime);
+    /// Puts the main camera back to the cached pose (caching it first when never cached).
+    void ResetCameraInstant();
+
+    /// Ends a chapter: shows the game-clear panel, pauses, fills the results and sets the
+    /// chapter's clear flag (saved with the next save).
+    void GameClear();
+    /// Fills four result labels; the counting-up comes with the run counters.
+    void ResultText(TextLabel* stageText, TextLabel* comboText, TextLabel* timeText, TextLabel* goldText);
+    /// Loads the scene of that name (a button's wiring).
+    void RoadScene(const std::string& sceneName);
+
+private:
+    struct CameraEffectLook {
+        engine::Handle<engine::SceneObject> volume;
+        bool fillsGameOverResults;
+    };
+
+    engine::Routine Cor_TimeSlow();
+    void CacheCameraDefaults();
+    void RaiseBestStage() const;
+    engine::Routine Cor_CameraEffect(CameraEffectLook look, engine::Handle<engine::SceneObject> focus, float slowScale,
+                                     float zoomFactor, float zoomOutDuration, float holdTime, float tiltAngle,
+                                     bool hitStopOnSnap, float hitStopTime);
+
+    engine::Vector3 defaultCamPos;
+    float defaultCamRot = 0.0f;
+    float defaultCamSizeOrFov = 0.0f;
+    bool camDefaultsInitialized = false;
+    EffectTime effectTime;
+};
+
+}  // namespace game

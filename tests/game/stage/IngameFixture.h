@@ -1,0 +1,161 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/io/FileServices.h"
+#include "engine/render/SpriteCache.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/EnemyFactory.h"
+#include "game/combat/Tower.h"
+#include "game/content/IngameScene.h"
+#include "game/content/PersistentServices.h"
+#include "game/flow/ChapterManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/ObjectPool.h"
+#include "game/flow/StageManager.h"
+#include "game/flow/TextLabel.h"
+#include "tests/engine/io/TempFolder.h"
+
+/// Plays like the headless backend and remembers every clip started, with where it played.
+class ClipRecorder final : public engine::IAudioBackend {
+public:
+    struct Started {
+        std::shared_ptr<const engine::AudioClip> clip;
+        engine::Vector3 position;
+    };
+
+    engine::PlayId Play(const std::shared_ptr<const engine::AudioClip>& clip,
+                        const engine::VoiceSettings& settings) override {
+        plays.push_back({clip, settings.position});
+        return inner.Play(clip, settings);
+    }
+    void Apply(engine::PlayId play, const engine::VoiceSettings& settings) override { inner.Apply(play, settings); }
+    void Stop(engine::PlayId play) override { inner.Stop(play); }
+    bool IsPlaying(engine::PlayId play) const override { return inner.IsPlaying(play); }
+    void SetListener(const engine::Vector3& position) override { inner.SetListener(position); }
+    void Update(double realTime) override { inner.Update(realTime); }
+
+    std::vector<Started> plays;
+
+private:
+    engine::HeadlessAudioBackend inner;
+};
+
+/// A first start of the game in a fresh data folder: the persistent services, then the in-game
+/// scene that a new player is sent to, up to the frame in which its first stage has spawned.
+/// The assets are the built ones, seen through a folder of links to which a test can add files.
+class IngameFixture {
+public:
+    explicit IngameFixture(game::Chapter chapter = game::Chapter::Chapter1,
+                           const std::function<void(engine::Preferences&)>& beforeStart = {}) {
+        LinkAssets();
+        auto& files = world.AddSystem<engine::FileServices>(engine::AssetPaths(assets.Path()),
+                                                            engine::PersistentData(data.Path()));
+        if (beforeStart) {
+            beforeStart(files.Prefs());
+        }
+        auto recorder = std::make_unique<ClipRecorder>();
+        audio = recorder.get();
+        world.AddSystem<engine::AudioSystem>(std::move(recorder));
+        game::IngameScene::Register(world, SharedSprites());
+        world.RegisterScene("Boot", [](engine::World& target) { game::PersistentServices::Build(target); });
+        world.LoadSceneNow("Boot");
+        game::ChapterManager::instance->currentChapter = chapter;
+        world.Frame();  // the profile finds no save and sends the new player to "03.Ingame"
+        world.Frame();  // the stage controller loads its first stage
+    }
+
+    game::StageManager& Stage() const { return *game::StageManager::instance; }
+    game::GameManager& Run() const { return *game::GameManager::instance; }
+
+    std::vector<game::Enemy*> Alive() const {
+        std::vector<game::Enemy*> alive;
+        for (const auto& entry : Stage().aliveEnemies) {
+            alive.push_back(entry.Get());
+        }
+        return alive;
+    }
+
+    engine::SceneObject& Find(const std::string& name) const {
+        for (const auto& root : world.Roots()) {
+            if (engine::SceneObject* found = root->FindDescendant(name)) {
+                return *found;
+            }
+        }
+        throw std::runtime_error("no object named " + name);
+    }
+    std::string Label(const std::string& name) const { return Find(name).GetComponent<game::TextLabel>()->text; }
+
+    // Drawing the SVG art is most of a scene's set-up; every test shares one copy of it.
+    static std::shared_ptr<engine::SpriteCache> SharedSprites() {
+        static const auto sprites =
+            std::make_shared<engine::SpriteCache>(engine::AssetPaths::FromEnvironment().SpritesFolder().string());
+        return sprites;
+    }
+
+    void LinkAssets() const {
+        namespace fs = std::filesystem;
+        const fs::path built = engine::AssetPaths::FromEnvironment().Root();
+        fs::create_directory_symlink(built / "sounds", assets.Path() / "sounds");
+        fs::create_directories(assets.Path() / "Resources" / "Stages");
+        for (const fs::directory_entry& stage : fs::directory_iterator(built / "Resources" / "Stages")) {
+            fs::create_symlink(stage.path(), assets.Path() / "Resources" / "Stages" / stage.path().filename());
+        }
+    }
+
+    /// What a fruit kind does at the end of its death routine, or on ground contact: back to its
+    /// pool, reported dead.
+    void Remove(game::Enemy& enemy) {
+        std::string tag = enemy.GetObject().Name();
+        tag.erase(tag.find("(Clone)"));
+        game::ObjectPool::ReturnToPool(tag, enemy.GetObject());
+        Stage().OnEnemyDied(enemy);
+    }
+    void RemoveAll() {
+        for (game::Enemy* enemy : Alive()) {
+            Remove(*enemy);
+        }
+    }
+
+    /// What a fruit's ground handler does: the game-over effect, the tower's hit, the report.
+    void GroundContact(game::Enemy& enemy) {
+        Run().GameOverEffect(&enemy.GetObject());
+        Find("Ground").GetComponent<game::Tower>()->TakeDamage(enemy.attackPower);
+        Remove(enemy);
+    }
+
+    /// Runs frames until `condition` holds; the real time it took, or a failure after a minute.
+    double RealSecondsUntil(const std::function<bool()>& condition) {
+        const double start = engine::Time::RealTimePrecise();
+        if (!world.RunUntil(condition, 3600)) {
+            ADD_FAILURE() << "condition never held";
+        }
+        return engine::Time::RealTimePrecise() - start;
+    }
+    double ScaledSecondsUntil(const std::function<bool()>& condition) {
+        const double start = engine::Time::NowPrecise();
+        if (!world.RunUntil(condition, 3600)) {
+            ADD_FAILURE() << "condition never held";
+        }
+        return engine::Time::NowPrecise() - start;
+    }
+
+    TempFolder data;
+    TempFolder assets;
+    engine::LogCapture log;
+    engine::World world;
+    ClipRecorder* audio = nullptr;
+};
