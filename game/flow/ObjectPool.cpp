@@ -1,5 +1,6 @@
 #include "game/flow/ObjectPool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/World.h"
@@ -89,13 +90,20 @@ engine::SceneObject* ObjectPool::_SpawnFromPool(const std::string& name, engine:
 
 void ObjectPool::_ReturnToPool(const std::string& name, engine::SceneObject& currentObejct) {
     Pool& record = Find(name);
-    if (idle.contains(currentObejct.weak_from_this())) {
+    if (IsIdle(currentObejct)) {
         return;
     }
     currentObejct.SetActive(false);
     currentObejct.GetTransform().SetParent(&record.parentObject->GetTransform(), true);
     record.Enqueue(currentObejct);
-    idle.insert(currentObejct.weak_from_this());
+}
+
+bool ObjectPool::IsIdle(const engine::SceneObject& object) const {
+    // Idle objects are always disabled, so the common return of a live object skips the search.
+    if (object.IsActiveSelf()) {
+        return false;
+    }
+    return std::any_of(poolList.begin(), poolList.end(), [&](const Pool& record) { return record.Contains(object); });
 }
 
 Pool& ObjectPool::Find(const std::string& name) {
@@ -114,7 +122,6 @@ engine::SceneObject* ObjectPool::Take(Pool& record) {
         }
         taken = record.Dequeue();
     }
-    idle.erase(taken->weak_from_this());
     return taken;
 }
 
@@ -126,7 +133,6 @@ bool ObjectPool::AddCopy(Pool& record) {
     copy->SetActive(false);
     copy->GetTransform().SetParent(&record.parentObject->GetTransform(), false);
     record.Enqueue(*copy);
-    idle.insert(copy->weak_from_this());
     return true;
 }
 

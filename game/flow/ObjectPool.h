@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -53,15 +51,15 @@ private:
     void _ReturnToPool(const std::string& name, engine::SceneObject& currentObejct);
 
     Pool& Find(const std::string& name);
-    /// The next idle object of the pool, made first when the queue is empty; idle no more.
+    /// The next idle object of the pool, made first when the queue is empty.
     engine::SceneObject* Take(Pool& record);
+    /// Whether the object waits in any pool's queue.
+    bool IsIdle(const engine::SceneObject& object) const;
     /// A new disabled copy under the pool's holder, queued; false when no copy could be made.
     bool AddCopy(Pool& record);
 
     // Tag to its record's index in poolList.
     std::unordered_map<std::string, std::size_t> poolDictionary;
-    // Every object waiting in any queue; weak entries so no destroyed object's address is reused.
-    std::set<std::weak_ptr<engine::SceneObject>, std::owner_less<>> idle;
     // Inactive parent under which copies are made, so building one runs none of its callbacks.
     engine::Handle<engine::SceneObject> nursery;
 };

@@ -1,5 +1,7 @@
 #include "game/flow/Pool.h"
 
+#include <algorithm>
+
 namespace game {
 
 int Pool::poolLength() const { return static_cast<int>(pool.size()); }
@@ -16,6 +18,10 @@ engine::SceneObject* Pool::Dequeue() {
         }
     }
     return nullptr;
+}
+
+bool Pool::Contains(const engine::SceneObject& object) const {
+    return std::any_of(pool.begin(), pool.end(), [&](const auto& idle) { return idle.Get() == &object; });
 }
 
 }  // namespace game

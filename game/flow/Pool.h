@@ -26,6 +26,8 @@ public:
     void Enqueue(engine::SceneObject& _object);
     /// Takes the object at the front; null when the queue is empty.
     engine::SceneObject* Dequeue();
+    /// Whether the object waits in this queue.
+    bool Contains(const engine::SceneObject& object) const;
 
 private:
     std::deque<engine::Handle<engine::SceneObject>> pool;
