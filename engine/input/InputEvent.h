@@ -5,6 +5,8 @@
 #include "engine/input/PointerButton.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace engine {
 
@@ -22,6 +24,7 @@ struct InputEvent {
         KeyDown,      ///< `key` went down (repeats are not events)
         KeyUp,        ///< `key` went up
         AppPause,     ///< the app lost (`paused`) or regained the focus
+        Text,         ///< `text` (UTF-8) was typed
     };
 
     Type type = Type::PointerMove;
@@ -31,6 +34,7 @@ struct InputEvent {
     Vector2 scroll;
     Key key = Key::Escape;
     bool paused = false;
+    std::string text;
 
     static InputEvent Button(Type type, PointerButton button, Vector2 position) {
         InputEvent event;
@@ -67,6 +71,12 @@ struct InputEvent {
         InputEvent event;
         event.type = Type::AppPause;
         event.paused = paused;
+        return event;
+    }
+    static InputEvent Typed(std::string text) {
+        InputEvent event;
+        event.type = Type::Text;
+        event.text = std::move(text);
         return event;
     }
 };

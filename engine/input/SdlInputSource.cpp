@@ -71,6 +71,9 @@ void SdlInputSource::OnSdlEvent(const SDL_Event& event) {
         case SDL_KEYUP:
             OnKey(event.key);
             break;
+        case SDL_TEXTINPUT:
+            queued.push_back(InputEvent::Typed(event.text.text));
+            break;
         case SDL_WINDOWEVENT:
             OnWindow(event.window);
             break;

@@ -11,7 +11,8 @@ namespace engine {
 /// Input from the window's SDL events. The app owns the event pump and feeds every event it
 /// polls to `OnSdlEvent`; this source opens no window. The mouse and the first finger down are
 /// the pointer (SDL's mouse events made from touches are ignored, the finger already counts);
-/// the focus leaving or coming back is reported as an app pause or resume.
+/// SDL's text input is the typed text; the focus leaving or coming back is reported as an app
+/// pause or resume.
 class SdlInputSource : public IInputSource {
 public:
     /// The window's size in pixels, needed to flip y and to place touches; kept up to date by

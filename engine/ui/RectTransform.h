@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 /// The rectangle a UI object covers, laid out in its parent's rectangle. The anchors (0..1 of
 /// the parent's width and height from its bottom-left) give a reference area; `sizeDelta` is
 /// what the rectangle is larger than that area, `anchoredPosition` is the pivot's offset from

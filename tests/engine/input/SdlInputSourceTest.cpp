@@ -3,6 +3,7 @@
 #include "engine/input/InputState.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <memory>
 
 namespace engine {
@@ -135,6 +136,20 @@ TEST_F(SdlInputSourceTest, MapsTheKeysTheGameReadsAndSkipsRepeats) {
         input.Sample(0.0);
         EXPECT_FALSE(input.IsKeyHeld(entry.key));
     }
+}
+
+TEST_F(SdlInputSourceTest, TypedTextIsGatheredForItsFrameOnly) {
+    SDL_Event typed{};
+    typed.text.type = SDL_TEXTINPUT;
+    for (const char* piece : {"닌", "a😀"}) {
+        std::snprintf(typed.text.text, sizeof typed.text.text, "%s", piece);
+        Feed(typed);
+    }
+    input.Sample(0.0);
+    EXPECT_EQ(input.TypedText(), "닌a😀");
+
+    input.Sample(0.0);
+    EXPECT_EQ(input.TypedText(), "");
 }
 
 TEST_F(SdlInputSourceTest, TheWheelFollowsTheUsersDirection) {
