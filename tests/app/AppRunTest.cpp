@@ -18,15 +18,20 @@
 
 namespace {
 
-TEST(AppRun, HeadlessRunStopsAtItsFrameLimitAndWritesTheScreenshot) {
-    const std::filesystem::path shot = std::filesystem::path(SLASHFALL_BINARY_DIR) / "app-headless-test.png";
+// A headless run of `frames` frames that leaves its last picture at `shot` (removed first).
+AppOptions HeadlessRun(long frames, const std::filesystem::path& shot) {
     std::filesystem::remove(shot);
     AppOptions options;
     options.headless = true;
-    options.frames = 60;
+    options.frames = frames;
     options.screenshotPath = shot.string();
     options.dataDir = (std::filesystem::temp_directory_path() / "slashfall-app-test").string();
-    App app(options);
+    return options;
+}
+
+TEST(AppRun, HeadlessRunStopsAtItsFrameLimitAndWritesTheScreenshot) {
+    const std::filesystem::path shot = std::filesystem::path(SLASHFALL_BINARY_DIR) / "app-headless-test.png";
+    App app(HeadlessRun(60, shot));
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(engine::Time::FrameCount(), 60);
     ASSERT_TRUE(std::filesystem::exists(shot));
@@ -35,13 +40,7 @@ TEST(AppRun, HeadlessRunStopsAtItsFrameLimitAndWritesTheScreenshot) {
 
 TEST(AppRun, ASceneIsSteppedByPhysicsAndItsCanvasDrawnOverTheWorld) {
     const std::filesystem::path shot = std::filesystem::path(SLASHFALL_BINARY_DIR) / "app-scene-test.png";
-    std::filesystem::remove(shot);
-    AppOptions options;
-    options.headless = true;
-    options.frames = 30;
-    options.screenshotPath = shot.string();
-    options.dataDir = (std::filesystem::temp_directory_path() / "slashfall-app-test").string();
-    App app(options);
+    App app(HeadlessRun(30, shot));
     engine::World& world = app.GetWorld();
     engine::Rigidbody* ball = nullptr;
     world.RegisterScene("Probe", [&](engine::World& scene) {
