@@ -115,7 +115,8 @@ bool App::LimitReached() const {
     if (options.frames > 0 && engine::Time::FrameCount() >= options.frames) {
         return true;
     }
-    return options.seconds > 0.0 && engine::Time::NowPrecise() + 1e-9 >= options.seconds;
+    // The game's clock, not its scaled time: a paused game (time scale 0) must still end the run.
+    return options.seconds > 0.0 && engine::Time::RealTimePrecise() + 1e-9 >= options.seconds;
 }
 
 int App::Run() {

@@ -76,6 +76,17 @@ TEST(AppRun, ASceneIsSteppedByPhysicsAndItsCanvasDrawnOverTheWorld) {
     SDL_FreeSurface(picture);
 }
 
+TEST(AppRun, ASecondsLimitEndsTheRunWhileTheGameIsPaused) {
+    AppOptions options;
+    options.headless = true;
+    options.seconds = 1.0;
+    options.dataDir = (std::filesystem::temp_directory_path() / "slashfall-app-test").string();
+    App app(options);
+    engine::Time::SetTimeScale(0.0f);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(engine::Time::FrameCount(), 60);
+}
+
 TEST(AppRun, UnknownSceneIsAClearError) {
     AppOptions options;
     options.headless = true;
