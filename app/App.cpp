@@ -10,7 +10,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -120,20 +119,21 @@ bool App::LimitReached() const {
 }
 
 int App::Run() {
-    bool screenshotWritten = false;
+    bool screenshotRequested = false;
     while (!LimitReached()) {
         if (!options.headless && !PumpWindowEvents()) {
             break;
         }
         if (!options.screenshotPath.empty() && options.screenshotFrame == engine::Time::FrameCount() + 1) {
             renderSystem->RequestScreenshot(options.screenshotPath);
-            screenshotWritten = true;
+            screenshotRequested = true;
         }
         world->Frame();
     }
-    if (!options.screenshotPath.empty() && !screenshotWritten && !renderer->SavePng(options.screenshotPath)) {
-        engine::Log::Error("could not write the screenshot '" + options.screenshotPath + "'");
-        return 1;
+    if (options.screenshotPath.empty()) {
+        return 0;
     }
-    return 0;
+    // The renderer logs why a picture could not be written; the run then fails.
+    const bool saved = screenshotRequested ? renderSystem->LastScreenshotSaved() : renderer->SavePng(options.screenshotPath);
+    return saved ? 0 : 1;
 }

@@ -76,6 +76,29 @@ TEST(AppRun, ASceneIsSteppedByPhysicsAndItsCanvasDrawnOverTheWorld) {
     SDL_FreeSurface(picture);
 }
 
+TEST(AppRun, TheExitCodeSaysWhetherTheScreenshotWasWritten) {
+    const std::filesystem::path folder = std::filesystem::path(SLASHFALL_BINARY_DIR) / "app-screenshot-test";
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* what;
+        long frame;
+        std::filesystem::path path;
+        int exitCode;
+    } cases[] = {
+        {"a chosen frame", 10, folder / "frame10.png", 0},
+        {"a chosen frame, unwritable", 10, folder / "missing" / "frame10.png", 1},
+        {"the last frame, unwritable", 0, folder / "missing" / "last.png", 1},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        AppOptions options = HeadlessRun(20, entry.path);
+        options.screenshotFrame = entry.frame;
+        App app(options);
+        EXPECT_EQ(app.Run(), entry.exitCode);
+        EXPECT_EQ(std::filesystem::exists(entry.path), entry.exitCode == 0);
+    }
+}
+
 TEST(AppRun, ASecondsLimitEndsTheRunWhileTheGameIsPaused) {
     AppOptions options;
     options.headless = true;
