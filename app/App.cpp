@@ -69,10 +69,7 @@ App::App(const AppOptions& appOptions) : options(appOptions) {
     if (!options.inputScript.empty()) {
         input.State().SetSource(std::make_shared<engine::ScriptedInputSource>(engine::ScriptedInputSource::FromJson(ReadFile(options.inputScript))));
     } else if (!options.headless) {
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(renderer->Window(), &width, &height);
-        windowInput = std::make_shared<engine::SdlInputSource>(width, height);
+        windowInput = std::make_shared<engine::SdlInputSource>(renderer->Width(), renderer->Height());
         input.State().SetSource(windowInput);
     }
     if (options.headless) {

@@ -10,8 +10,9 @@
 
 namespace engine {
 
-/// One change reported by an input source. Positions are window pixels with the origin at the
-/// bottom left and y up, the convention of every position the input layer gives out.
+/// One change reported by an input source. Positions are screen pixels with the origin at the
+/// bottom left and y up, the convention of every position the input layer gives out; screen
+/// pixels are the renderer's field, however large the window showing it is.
 struct InputEvent {
     enum class Type {
         ButtonDown,   ///< `button` went down at `position`

@@ -14,7 +14,7 @@
 namespace engine {
 
 /// This frame's input: pointer, touches, wheel, keys, typed text and focus changes, as one source reported
-/// them up to the frame's sample. Every position is in window pixels, origin at the bottom left,
+/// them up to the frame's sample. Every position is in screen pixels, origin at the bottom left,
 /// y up; turning it into world or canvas points is the camera's and the canvas's job.
 class InputState {
 public:
