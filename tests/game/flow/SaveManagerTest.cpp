@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -224,6 +225,28 @@ TEST_F(SaveTest, AFailedWriteIsReportedAndLeavesWhatWasThere) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "❌ 데이터 저장 실패: "));
     EXPECT_FALSE(log.Contains(LogLevel::Info, "✅ 데이터 저장 완료"));
     EXPECT_TRUE(std::filesystem::is_directory(SaveFile() / "inside"));
+}
+
+TEST_F(SaveTest, ASaveReplacesTheFileWholeInsteadOfRewritingItInPlace) {
+    SaveData stored = ClearedTutorial();
+    stored.gold = 10;
+    Store(stored);
+    Start();
+    // A second name for the old file's contents: writing in place would change what it reads.
+    const std::filesystem::path oldContents = folder.Path() / "held";
+    std::filesystem::create_hard_link(SaveFile(), oldContents);
+    const std::string before = ReadFile(SaveFile());
+
+    Profile().heldGold = 99;
+    Saves().SaveCurrentPlayerData();
+    EXPECT_EQ(ReadFile(oldContents), before);
+    EXPECT_EQ(engine::Json::Read<SaveData>(ReadFile(SaveFile())).gold, 99);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"held", "playerData.json"})) << "no temporary file is left behind";
 }
 
 TEST_F(SaveTest, SavingTheProfileLogsItsLoadBeforeItsSave) {
