@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/io/FileServices.h"
 #include "engine/io/Json.h"
+#include "engine/ui/Toggle.h"
 #include "game/content/BootScene.h"
 #include "game/content/GameContent.h"
 #include "game/content/IngamePools.h"
@@ -134,6 +135,14 @@ TEST(BootSceneTest, TheGamesFirstSceneHoldsEveryKeptServiceWithTheProfileFromThe
         ASSERT_NE(world.FindObject(name), nullptr);
         EXPECT_EQ(world.FindObject(name), registered);
     }
+
+    world.RegisterScene("Elsewhere", [](engine::World&) {});
+    world.LoadSceneNow("Elsewhere");
+    game::Setting& settings = *game::Setting::instance;
+    settings.SettingPanel(true);
+    EXPECT_TRUE(settings.settigPanel->IsActiveSelf()) << "the panel is kept with the settings";
+    settings.hapticToggle->SetIsOn(true);
+    EXPECT_TRUE(settings.isHaptic);
 }
 
 }  // namespace
