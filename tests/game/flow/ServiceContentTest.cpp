@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,7 +24,7 @@
 #include "game/flow/Returntopool.h"
 #include "game/flow/SaveManager.h"
 #include "game/flow/Setting.h"
-#include "tests/game/flow/TempFolder.h"
+#include "tests/engine/io/TempFolder.h"
 
 namespace {
 
@@ -106,7 +105,7 @@ TEST(BootSceneTest, TheGamesFirstSceneHoldsEveryKeptServiceWithTheProfileFromThe
     game::SaveData stored;
     stored.isTutorialClear = true;
     stored.gold = 321;
-    std::ofstream(folder.Path() / "playerData.json") << engine::Json::WritePretty(stored);
+    folder.Write("playerData.json", engine::Json::WritePretty(stored));
     engine::World world;
     world.AddSystem<engine::FileServices>(engine::AssetPaths::FromEnvironment(), engine::PersistentData(folder.Path()));
     RegisterGameContent(world);
