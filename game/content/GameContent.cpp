@@ -1,5 +1,7 @@
 #include "game/content/GameContent.h"
 
 #include "engine/core/World.h"
+#include "game/content/BootScene.h"
 
-void RegisterGameContent(engine::World& /*world*/) {}
+// Registered first, so that a plain launch opens it.
+void RegisterGameContent(engine::World& world) { game::BootScene::Register(world); }
