@@ -19,9 +19,11 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/io/FileServices.h"
 #include "engine/net/HttpClient.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
 
 namespace {
@@ -80,7 +82,9 @@ App::App(const AppOptions& appOptions) : options(appOptions) {
         world->AddSystem<engine::AudioSystem>(engine::AudioBackendFactory::Create());
     }
     world->AddSystem<engine::HttpClient>();
+    world->AddSystem<engine::PhysicsWorld>();
     renderSystem = &world->AddSystem<engine::RenderSystem>(*world, *renderer);
+    world->AddSystem<engine::UiSystem>(*world);
 
     RegisterGameContent(*world);
     const std::string scene = StartScene(*world, options.scene);
