@@ -60,8 +60,10 @@ private:
 /// The assets are the built ones, seen through a folder of links to which a test can add files.
 class IngameFixture {
 public:
+    /// `firstScene` is the scene the game starts in: "Boot", or the in-game scene itself.
     explicit IngameFixture(game::Chapter chapter = game::Chapter::Chapter1,
-                           const std::function<void(engine::Preferences&)>& beforeStart = {}) {
+                           const std::function<void(engine::Preferences&)>& beforeStart = {},
+                           const char* firstScene = "Boot") {
         LinkAssets();
         auto& files = world.AddSystem<engine::FileServices>(engine::AssetPaths(assets.Path()),
                                                             engine::PersistentData(data.Path()));
@@ -74,7 +76,7 @@ public:
         world.AddSystem<engine::AudioSystem>(std::move(recorder));
         game::IngameScene::Register(world, SharedSprites());
         world.RegisterScene("Boot", [](engine::World& target) { game::PersistentServices::Build(target); });
-        world.LoadSceneNow("Boot");
+        world.LoadSceneNow(firstScene);
         game::ChapterManager::instance->currentChapter = chapter;
         world.Frame();  // the profile finds no save and sends the new player to "03.Ingame"
         world.Frame();  // the stage controller loads its first stage
