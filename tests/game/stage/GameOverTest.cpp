@@ -172,5 +172,18 @@ TEST(GameOver, LastEnemyOnTheGroundRunsBothEffectsAndLeavesNormalTime) {
     EXPECT_NEAR(pause, 0.6, 1.0 / 60.0 + 1e-6);
 }
 
+TEST(GameOver, LeavingTheSceneMidEffectLeavesNormalTimeBehind) {
+    IngameFixture f;
+    f.GroundContact(*f.Alive().front());
+    f.world.Frame();
+    ASSERT_LT(engine::Time::FixedDeltaTime(), 0.02f) << "the effect's slow motion or hit stop runs";
+    f.Run().RoadScene(IngameScene::Name);
+    f.world.RunFrames(2);
+    EXPECT_FALSE(f.Run().isLastEffect) << "a new run component";
+    EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.02f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(f.Alive().size(), 4u);
+}
+
 }  // namespace
 }  // namespace game
