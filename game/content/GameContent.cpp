@@ -1,10 +1,11 @@
 #include "game/content/GameContent.h"
 
 #include "engine/core/World.h"
+#include "game/content/BootScene.h"
 #include "game/content/IngameScene.h"
-#include "game/content/PersistentServices.h"
 
+// The first scene is registered first, so that a plain launch opens it.
 void RegisterGameContent(engine::World& world) {
-    world.RegisterScene("Boot", [](engine::World& w) { game::PersistentServices::Build(w); });
+    game::BootScene::Register(world);
     game::IngameScene::Register(world);
 }
