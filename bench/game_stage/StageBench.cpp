@@ -16,8 +16,8 @@
 #include "engine/io/FileServices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/combat/Enemy.h"
+#include "game/content/BootScene.h"
 #include "game/content/IngameScene.h"
-#include "game/content/PersistentServices.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/StageManager.h"
 
@@ -40,8 +40,8 @@ void ThirtyEnemyStage(benchmark::State& state) {
         world.AddSystem<engine::FileServices>(engine::AssetPaths(SLASHFALL_BUILT_ASSETS), engine::PersistentData(data));
         world.AddSystem<engine::PhysicsWorld>();
         game::IngameScene::Register(world);
-        world.RegisterScene("Boot", [](engine::World& target) { game::PersistentServices::Build(target); });
-        world.LoadSceneNow("Boot");
+        game::BootScene::Register(world);
+        world.LoadSceneNow(game::BootScene::Name);
         game::ChapterManager::instance->currentChapter = game::Chapter::Chapter3;
         world.RunFrames(2);
         game::StageManager& stage = *game::StageManager::instance;
