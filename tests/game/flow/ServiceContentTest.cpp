@@ -8,8 +8,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/AssetPaths.h"
+#include "engine/render/SpriteCache.h"
 #include "game/content/IngamePools.h"
 #include "game/content/PersistentServices.h"
+#include "game/content/SwipeRig.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/AudioObject.h"
 #include "game/flow/ObjectPool.h"
@@ -46,6 +49,8 @@ class ServiceContentTest : public testing::Test {
 protected:
     ServiceContentTest() {
         game::IngamePools::RegisterTemplates(world);
+        game::SwipeRig::RegisterTemplates(
+            world, std::make_shared<engine::SpriteCache>(engine::AssetPaths::FromEnvironment().SpritesFolder().string()));
         world.RegisterScene("Ingame", [](engine::World& w) {
             std::vector<game::Pool> pools = game::IngamePools::List();
             std::erase_if(pools, [](const game::Pool& pool) { return kEnemyTags.contains(pool.poolName); });
