@@ -19,9 +19,11 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/io/FileServices.h"
 #include "engine/net/HttpClient.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
 
 namespace {
@@ -64,6 +66,7 @@ App::App(const AppOptions& appOptions) : options(appOptions) {
     }
 
     world->AddSystem<engine::FileServices>(engine::AssetPaths::FromEnvironment(), engine::PersistentData::FromEnvironment(options.dataDir));
+    world->AddSystem<engine::PhysicsWorld>();
     auto& input = world->AddSystem<engine::InputSystem>(*world);
     if (!options.inputScript.empty()) {
         input.State().SetSource(std::make_shared<engine::ScriptedInputSource>(engine::ScriptedInputSource::FromJson(ReadFile(options.inputScript))));
@@ -81,6 +84,7 @@ App::App(const AppOptions& appOptions) : options(appOptions) {
     }
     world->AddSystem<engine::HttpClient>();
     renderSystem = &world->AddSystem<engine::RenderSystem>(*world, *renderer);
+    world->AddSystem<engine::UiSystem>(*world);
 
     RegisterGameContent(*world);
     const std::string scene = StartScene(*world, options.scene);
