@@ -377,3 +377,134 @@ TEST(SwipeGates, WhileAGateHoldsNothingOfTheSwipeChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+std::size_t ActiveCopies(const SwipeFixture& f, const std::string& tag) {
+    std::size_t count = 0;
+    for (const auto& root : f.game.world.Roots()) {
+        root->ForEachInTree([&](engine::SceneObject& object) {
+            if (object.Name() == tag + "(Clone)" && object.IsActiveInScene()) {
+                ++count;
+            }
+        });
+    }
+    return count;
+}
+
+/// One landed hit on a fruit of 100 hit points with attack 10, critical ×2 + 5, four fruits
+/// attackable on screen and the given perks: what it deals and what it leaves behind.
+struct ExtraCase {
+    const char* name;
+    game::PerkFlag perks;
+    bool critical;
+    float expectedHp;
+    const char* spawned;
+    std::size_t spawnedCount;
+};
+
+class LandedHitExtras : public testing::TestWithParam<ExtraCase> {};
+
+TEST_P(LandedHitExtras, DealTheirDamageAndSpawnTheirEffects) {
+    const ExtraCase& c = GetParam();
+    SwipeFixture f;
+    game::Swipe& swipe = f.Swipe();
+    swipe.swipeCount = 64;
+    swipe.attackPower = 10.0f;
+    swipe.criticalPlusDamage = 5.0f;
+    game::PerkManager::instance->AddPerkFlag(c.perks);
+    Enemy& fruit = f.Place(0, {0.0f, 0.0f});
+    for (std::size_t i = 1; i < 4; ++i) {
+        f.Place(i, {-2.0f + static_cast<float>(i), -2.5f});
+    }
+    const float y = c.critical ? 0.0f : kBeside;
+    f.Stroke({{-1.2f, y}, {1.2f, y}});
+    EXPECT_EQ(ActiveCopies(f, c.spawned), c.spawnedCount) << c.spawned;
+    f.game.world.RunForRealSeconds(0.3);
+    EXPECT_FLOAT_EQ(fruit.currentHP, c.expectedHp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SwipeFlow, LandedHitExtras,
+    testing::Values(ExtraCase{"Plain", game::PerkFlag::None, false, 90.0f, "SwordWave", 1},
+                    ExtraCase{"PlainCritical", game::PerkFlag::None, true, 75.0f, "CriticalSwordWave", 1},
+                    ExtraCase{"ScreenEnemyPowerUp", game::PerkFlag::ScreenEnemyPowerUp, false, 86.0f, "SwordWave", 1},
+                    ExtraCase{"ScreenEnemyPowerUpCritical", game::PerkFlag::ScreenEnemyPowerUp, true, 67.0f,
+                              "CriticalSwordWave", 1},
+                    ExtraCase{"AfterimageSlashHalfDamageLater", game::PerkFlag::AfterimageSlash, false, 85.0f,
+                              "GhostSwordWave", 0},
+                    ExtraCase{"Waving", game::PerkFlag::Waving, false, 90.0f, "Wave", 1},
+                    ExtraCase{"CriticalDagger", game::PerkFlag::CriticalDagger, true, 75.0f, "Dagger", 2},
+                    ExtraCase{"CriticalDaggerOnAPlainHit", game::PerkFlag::CriticalDagger, false, 90.0f, "Dagger", 0},
+                    ExtraCase{"CriticalDaggerWithDeathFlower",
+                              game::PerkFlag::CriticalDagger | game::PerkFlag::DeathFlower, true, 75.0f, "Dagger", 4}),
+    [](const testing::TestParamInfo<ExtraCase>& info) { return info.param.name; });
+
+TEST(SwipeFlow, TheGhostSwordFollowsTwoTenthsOfARealSecondLater) {
+    SwipeFixture f;
+    f.Swipe().swipeCount = 64;
+    f.Swipe().attackPower = 10.0f;
+    game::PerkManager::instance->AddPerkFlag(game::PerkFlag::AfterimageSlash);
+    Enemy& fruit = f.Place(0, {0.0f, 0.0f});
+    f.Stroke({{-1.2f, kBeside}, {1.2f, kBeside}});
+    const double landed = engine::Time::RealTimePrecise();
+    ASSERT_FLOAT_EQ(fruit.currentHP, 90.0f);
+    f.game.RealSecondsUntil([&] { return fruit.currentHP < 90.0f; });
+    EXPECT_NEAR(engine::Time::RealTimePrecise() - landed, 0.2, kOneFrame);
+    EXPECT_FLOAT_EQ(fruit.currentHP, 85.0f);
+    EXPECT_EQ(ActiveCopies(f, "GhostSwordWave"), 1u);
+}
+
+struct CriticalPerkCase {
+    const char* name;
+    game::PerkFlag perks;
+    float strokeY;
+    int swipes;
+    float expectedHp;
+};
+
+class CriticalPerks : public testing::TestWithParam<CriticalPerkCase> {};
+
+TEST_P(CriticalPerks, DecideWhichCutsAreCritical) {
+    const CriticalPerkCase& c = GetParam();
+    SwipeFixture f;
+    f.Swipe().swipeCount = 64;
+    f.Swipe().attackPower = 10.0f;
+    game::PerkManager::instance->AddPerkFlag(c.perks);
+    Enemy& fruit = f.Place(0, {0.0f, 0.0f}, 1000.0f);
+    for (int i = 0; i < c.swipes; ++i) {
+        f.Stroke({{-1.2f, c.strokeY}, {1.2f, c.strokeY}});
+        f.Frames(3);
+    }
+    EXPECT_FLOAT_EQ(fruit.currentHP, c.expectedHp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SwipeFlow, CriticalPerks,
+    testing::Values(
+        // Cuts 3, 6 and 9 of the scene are critical, one cut a swipe: 6 × 10 + 3 × 20.
+        CriticalPerkCase{"ThreeAttackCritCountsAcrossSwipes", game::PerkFlag::ThreeAttackCrit, kBeside, 9, 880.0f},
+        CriticalPerkCase{"NotCriticalEvenAtTheMidpoint", game::PerkFlag::NotCritical, 0.0f, 2, 980.0f}),
+    [](const testing::TestParamInfo<CriticalPerkCase>& info) { return info.param.name; });
+
+TEST(SwipeFlow, ABossHeadTakesNoSheathYetCountsTowardTheLimit) {
+    SwipeFixture f;
+    f.Swipe().swipeCount = 1;
+    Enemy& head = f.Place(0, {0.0f, kBeside});
+    head.isBossHead = true;
+    Enemy& fruit = f.Place(1, {0.0f, kBeside - 2.0f});
+    f.Press({-1.2f, 0.0f});
+    f.MoveTo({1.2f, 0.0f});
+    EXPECT_FALSE(f.Swipe().IsSwiping()) << "the head's cut reached the limit of one";
+    EXPECT_EQ(ActiveCopies(f, "Sheath"), 0u);
+    f.Release();
+
+    f.Stroke({{-1.2f, -2.0f}, {1.2f, -2.0f}});
+    ASSERT_EQ(fruit.GetObject().Children().back()->Name(), "Sheath(Clone)");
+    const engine::Transform& sheath = fruit.GetObject().Children().back()->GetTransform();
+    EXPECT_NEAR(sheath.Position().x, -std::sqrt(0.45f * 0.45f - kBeside * kBeside), 1e-3f) << "stuck where the cut entered";
+    EXPECT_NEAR(sheath.Position().y, -2.0f, 1e-3f);
+    EXPECT_NEAR(sheath.Rotation(), 90.0f, 1e-3f) << "along the cut: its angle 0 plus 90";
+}
+
+}  // namespace
