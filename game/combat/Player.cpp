@@ -106,13 +106,8 @@ engine::Routine Player::Cor_MoveUntilWall(engine::Vector3 startPos, engine::Vect
         }
     }
 
-    const float duration = (startPos - target).Magnitude() / moveSpeed;
-    for (float t = 0.0f; duration > t;) {
-        transform.SetPosition(engine::Vector3::Lerp(startPos, target, t / duration));
-        t += engine::Time::DeltaTime();
-        co_await engine::NextFrame();
-    }
-    transform.SetPosition(target);
+    // The same straight glide as the slide, only run as part of the dash (stopped with it).
+    co_await MoveSmoothToWall(startPos, target, moveSpeed);
     if (stop == Stop::Wall) {
         anim->SetTrigger(HashWall);
     }
