@@ -1,12 +1,11 @@
 #include "game/content/GameContent.h"
 
 #include "engine/core/World.h"
+#include "game/content/BootScene.h"
 #include "game/content/IngameScene.h"
-#include "game/content/PersistentServices.h"
 
+// The boot scene is registered first, so that a plain launch opens it.
 void RegisterGameContent(engine::World& world) {
-    // Until the title and menu exist, the app starts with the persistent services, whose profile
-    // sends a player who has not cleared the tutorial straight to the in-game scene.
-    world.RegisterScene("Boot", [](engine::World& target) { game::PersistentServices::Build(target); });
+    game::BootScene::Register(world);
     game::IngameScene::Register(world);
 }

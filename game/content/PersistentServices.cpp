@@ -27,9 +27,11 @@ void PersistentServices::Build(engine::World& world) {
     world.CreateObject("ChapterManager").AddComponent<ChapterManager>();
     engine::AudioClipCache clips(engine::FileServices::In(world).Assets().Root());
     world.CreateObject("AudioManager").AddComponent<AudioManager>()->soundDataList = SoundTable::Rows(clips);
-    engine::SceneObject& panel = world.CreateObject("SettingPanel");
+    // The panel is the settings object's child, so it is kept across scene loads with it.
+    engine::SceneObject& holder = world.CreateObject("Setting");
+    engine::SceneObject& panel = holder.CreateChild("SettingPanel");
     panel.SetActive(false);
-    auto* settings = world.CreateObject("Setting").AddComponent<Setting>();
+    auto* settings = holder.AddComponent<Setting>();
     settings->settigPanel = &panel;
     settings->shakeToggle = panel.CreateChild("ShakeToggle").AddComponent<engine::Toggle>();
     settings->hapticToggle = panel.CreateChild("HapticToggle").AddComponent<engine::Toggle>();
