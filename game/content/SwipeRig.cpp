@@ -106,8 +106,9 @@ Player& BuildPlayer(engine::World& world, engine::SpriteCache& sprites) {
 }
 
 void BuildGauge(SceneObject& canvas, engine::SpriteCache& sprites, Swipe& swipe) {
-    const Vector2 bottomRight{1.0f, 0.0f};
-    SceneObject& bar = UiObject(canvas, "SkillSlider", bottomRight, {-60.0f, 160.0f}, {320.0f, 36.0f});
+    // Bottom left, clear of the monkey on the right.
+    const Vector2 bottomLeft{0.0f, 0.0f};
+    SceneObject& bar = UiObject(canvas, "SkillSlider", bottomLeft, {60.0f, 160.0f}, {320.0f, 36.0f});
     bar.AddComponent<engine::Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.5f);
     SceneObject& fill = bar.CreateChild("Fill");
     auto* fillRect = fill.AddComponent<engine::RectTransform>();
@@ -118,7 +119,7 @@ void BuildGauge(SceneObject& canvas, engine::SpriteCache& sprites, Swipe& swipe)
     slider->interactable = false;
     swipe.skillSlider = slider;
 
-    SceneObject& icon = UiObject(canvas, "SkillImage", bottomRight, {-60.0f, 220.0f}, {160.0f, 160.0f});
+    SceneObject& icon = UiObject(canvas, "SkillImage", bottomLeft, {60.0f, 220.0f}, {160.0f, 160.0f});
     SceneObject& glow = UiObject(icon, "SkillGageMaxEffect", {0.5f, 0.5f}, {}, {220.0f, 220.0f});
     glow.AddComponent<engine::Image>()->sprite = sprites.Load("SkillGaugeGlow.svg");
     glow.SetActive(false);
