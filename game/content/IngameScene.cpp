@@ -23,6 +23,7 @@
 #include "game/content/IngamePools.h"
 #include "game/content/PersistentServices.h"
 #include "game/content/StageLists.h"
+#include "game/content/SwipeRig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectPool.h"
 #include "game/flow/SaveManager.h"
@@ -194,7 +195,7 @@ void Build(engine::World& world, SpriteCache& sprites) {
     }
     BuildCamera(world);
     world.CreateObject("ObjectPool").AddComponent<ObjectPool>()->poolList = IngamePools::List();
-    world.CreateObject("PerkManager").AddComponent<PerkManager>();
+    auto* perks = world.CreateObject("PerkManager").AddComponent<PerkManager>();
 
     auto* factory = world.CreateObject("EnemyFactory").AddComponent<EnemyFactory>();
     factory->enemyPrefabs = EnemyTemplates::FactoryList();
@@ -212,6 +213,7 @@ void Build(engine::World& world, SpriteCache& sprites) {
 
     BuildField(world, sprites, *stage);
     BuildInterface(world, *stage, *run);
+    SwipeRig::Build(world, sprites, *perks, *run);
 }
 
 }  // namespace
@@ -223,6 +225,7 @@ void IngameScene::Register(engine::World& world) {
 void IngameScene::Register(engine::World& world, std::shared_ptr<SpriteCache> sprites) {
     EnemyTemplates::Register(world, sprites);
     IngamePools::RegisterTemplates(world);
+    SwipeRig::RegisterTemplates(world, sprites);
     world.RegisterScene(Name, [sprites](engine::World& target) { Build(target, *sprites); });
 }
 
