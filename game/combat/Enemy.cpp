@@ -20,6 +20,7 @@ void Enemy::OnCreate() {
 }
 
 void Enemy::OnEnable() {
+    ++life;
     isDead = false;
     Init();
 }
@@ -103,6 +104,10 @@ void Enemy::RegisterCut(engine::Vector2 cutPoint, engine::Vector2 cutDir) {
     cutPoints.push_back(cutPoint);
     cutDirs.push_back(cutDir);
 }
+
+void Enemy::ApplyScald() {}
+
+void Enemy::FallSpeedSlow() {}
 
 const EditorStageData* Enemy::GetCurrentStageData() const {
     if (!StageManager::instance.IsAlive()) {

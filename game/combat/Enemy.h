@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -74,6 +75,16 @@ public:
     /// Appends one cut point and its direction; no limit.
     void RegisterCut(engine::Vector2 cutPoint, engine::Vector2 cutDir);
 
+    /// The visible critical spot, shown only while a swipe is in progress; designer-set.
+    engine::Handle<engine::SceneObject> midpoint;
+    /// Which life of this pooled object is being lived: one more at every enable. A hit planned
+    /// in one life is not dealt to a later one.
+    int Life() const { return life; }
+    /// The scald of the Bleeding perk and the slow of the IceSword perk, called for every landed
+    /// swipe hit; each does nothing while its perk is not owned.
+    void ApplyScald();
+    void FallSpeedSlow();
+
 protected:
     /// Resets a life: fall speed, hit points from the current stage record, cuts, routines.
     virtual void Init();
@@ -88,6 +99,7 @@ private:
     const EditorStageData* GetCurrentStageData() const;
 
     float attackableY = 5.0f;
+    int life = 0;
 };
 
 }  // namespace game

@@ -60,7 +60,9 @@ void RegisterKind(engine::World& world, const std::shared_ptr<engine::SpriteCach
         enemy->maxHP = row.baseHp;
         enemy->fallSpeed = row.fallSpeed;
         enemy->isSubEnemy = row.isSubEnemy;
-        root.CreateChild("midpoint").SetActive(false);
+        engine::SceneObject& midpoint = root.CreateChild("midpoint");
+        midpoint.SetActive(false);
+        enemy->midpoint = &midpoint;
         root.CreateChild("shield").SetActive(false);
     });
 }

@@ -34,16 +34,16 @@ struct TimedReturn {
     float seconds;
 };
 
+// The sheath, the slash waves and the afterimage come with the swipe's art (SwipeRig).
 // Effects, labels and coins that nothing else sends back, with how long each stays on screen.
 constexpr TimedReturn kSelfReturning[] = {
     {"AttackBoomEffect", 1.0f}, {"BlockText", 0.8f},  {"DamageText", 0.8f},    {"CriticalDamageText", 0.8f},
     {"HitEffect", 0.5f},        {"CriticalHitEffect", 0.6f}, {"BoomEffect", 1.0f}, {"EXPEffect", 0.5f},
-    {"Gold", 1.5f},             {"Wave", 1.0f},       {"SwordWave", 0.6f},     {"CriticalSwordWave", 0.6f},
-    {"GhostSwordWave", 0.6f},   {"ShadowSwordWave", 0.6f}, {"Ghost", 0.3f},
+    {"Gold", 1.5f},             {"ShadowSwordWave", 0.6f},
 };
 
 // Returned by the code that uses them; their behaviour joins the templates with that code.
-constexpr const char* kCodeReturned[] = {"Dagger", "EXP", "Sheath", "SkillWave", "SkillGhost",
+constexpr const char* kCodeReturned[] = {"Dagger", "EXP", "SkillWave", "SkillGhost",
                                          "SpriteCutPiece", "PetBullet", "IcePetBullet"};
 
 }  // namespace

@@ -21,9 +21,12 @@
 #include "game/combat/Tower.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/IngamePools.h"
+#include "game/content/PersistentServices.h"
 #include "game/content/StageLists.h"
+#include "game/content/SwipeRig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectPool.h"
+#include "game/flow/SaveManager.h"
 #include "game/flow/StageManager.h"
 
 namespace game {
@@ -185,9 +188,14 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run)
 }
 
 void Build(engine::World& world, SpriteCache& sprites) {
+    // Started on its own (straight from the command line), the scene is the game's first scene
+    // and brings the services that one would have left behind.
+    if (!SaveManager::instance.IsAlive()) {
+        PersistentServices::Build(world);
+    }
     BuildCamera(world);
     world.CreateObject("ObjectPool").AddComponent<ObjectPool>()->poolList = IngamePools::List();
-    world.CreateObject("PerkManager").AddComponent<PerkManager>();
+    auto* perks = world.CreateObject("PerkManager").AddComponent<PerkManager>();
 
     auto* factory = world.CreateObject("EnemyFactory").AddComponent<EnemyFactory>();
     factory->enemyPrefabs = EnemyTemplates::FactoryList();
@@ -205,6 +213,7 @@ void Build(engine::World& world, SpriteCache& sprites) {
 
     BuildField(world, sprites, *stage);
     BuildInterface(world, *stage, *run);
+    SwipeRig::Build(world, sprites, *perks, *run);
 }
 
 }  // namespace
@@ -216,6 +225,7 @@ void IngameScene::Register(engine::World& world) {
 void IngameScene::Register(engine::World& world, std::shared_ptr<SpriteCache> sprites) {
     EnemyTemplates::Register(world, sprites);
     IngamePools::RegisterTemplates(world);
+    SwipeRig::RegisterTemplates(world, sprites);
     world.RegisterScene(Name, [sprites](engine::World& target) { Build(target, *sprites); });
 }
 

@@ -15,6 +15,8 @@ class Text;
 
 namespace game {
 
+class ElectricChain;
+
 /// The run component of the in-game scene: the stage-clear and game-over camera effects (slow
 /// motion, a snap onto the focus with a tilt and a zoom, a hit stop, a hold, an eased return),
 /// the best-stage update that comes with them, the shake pulse on every kill, the cached camera
@@ -51,6 +53,8 @@ public:
     engine::Handle<engine::SceneObject> clock;
     engine::Handle<engine::SceneObject> skillEffect;
     engine::Handle<engine::SceneObject> blackHole;
+    /// The lightning chain every landed swipe hit calls.
+    engine::Handle<ElectricChain> electricChain;
 
     /// Sets `instance`, a target frame rate of 60 and time scale 1, and caches the camera pose.
     void OnCreate() override;

@@ -8,13 +8,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/AssetPaths.h"
 #include "engine/io/FileServices.h"
 #include "engine/io/Json.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/ui/Toggle.h"
+#include "game/combat/SkillManager.h"
 #include "game/content/BootScene.h"
 #include "game/content/GameContent.h"
 #include "game/content/IngamePools.h"
 #include "game/content/PersistentServices.h"
+#include "game/content/SwipeRig.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/AudioObject.h"
 #include "game/flow/ChapterManager.h"
@@ -57,6 +61,8 @@ class ServiceContentTest : public testing::Test {
 protected:
     ServiceContentTest() {
         game::IngamePools::RegisterTemplates(world);
+        game::SwipeRig::RegisterTemplates(
+            world, std::make_shared<engine::SpriteCache>(engine::AssetPaths::FromEnvironment().SpritesFolder().string()));
         world.RegisterScene("Ingame", [](engine::World& w) {
             std::vector<game::Pool> pools = game::IngamePools::List();
             std::erase_if(pools, [](const game::Pool& pool) { return kEnemyTags.contains(pool.poolName); });
@@ -128,6 +134,7 @@ TEST(BootSceneTest, TheGamesFirstSceneHoldsEveryKeptServiceWithTheProfileFromThe
         {"AudioManager", objectOf(game::AudioManager::instance)},
         {"Setting", objectOf(game::Setting::instance)},
         {"GhostSkin", objectOf(game::GhostSkin::instance)},
+        {"SkillManager", objectOf(game::SkillManager::instance)},
     };
     for (const auto& [name, registered] : services) {
         SCOPED_TRACE(name);

@@ -1,0 +1,15 @@
+#include "game/flow/TutorialManager.h"
+
+#include "game/flow/CurrencyManager.h"
+
+namespace game {
+
+engine::StrongHandle<TutorialManager> TutorialManager::instance;
+
+void TutorialManager::OnCreate() {
+    if (!CurrencyManager::instance->tutorialClear) {
+        instance = this;
+    }
+}
+
+}  // namespace game
