@@ -15,7 +15,9 @@
 #include "game/content/EnemyTemplates.h"
 #include "game/content/IngamePools.h"
 #include "game/content/StageLists.h"
+#include "game/flow/ComboManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/flow/ObjectPool.h"
 #include "game/flow/StageManager.h"
 #include "game/flow/TextLabel.h"
@@ -141,6 +143,8 @@ void Build(engine::World& world, SpriteCache& sprites) {
     factory->enemyPrefabs = EnemyTemplates::FactoryList();
 
     auto* run = world.CreateObject("GameManager").AddComponent<GameManager>();
+    world.CreateObject("ComboManager").AddComponent<ComboManager>();
+    world.CreateObject("LevelManager").AddComponent<LevelManager>();
     auto* stage = world.CreateObject("StageManager").AddComponent<StageManager>();
     stage->enemyFactory = factory;
     stage->stageData = StageLists::Chapter1();

@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/MathUtil.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/PerkManager.h"
+#include "game/flow/AudioManager.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/CurrencyManager.h"
+#include "game/flow/ObjectPool.h"
 #include "game/flow/StageManager.h"
 #include "game/flow/TextLabel.h"
 
@@ -75,6 +78,25 @@ void GameManager::ResetCameraInstant() {
 }
 
 void GameManager::TimeSlow() { StartRoutine(Cor_TimeSlow()); }
+
+void GameManager::AddGold(engine::Transform& enemyPos, float goldAmount) {
+    StartRoutine(Cor_AddGold(enemyPos.Position(), goldAmount));
+}
+
+engine::Routine GameManager::Cor_AddGold(engine::Vector3 enemyPos, float goldAmount) {
+    for (int i = 0; i < 5; ++i) {
+        ObjectPool::SpawnFromPool("Gold", enemyPos);
+    }
+    co_await engine::WaitSeconds(0.5f);
+    if (AudioManager::instance.IsAlive()) {
+        AudioManager::instance->PlaySound(GetTransform().Position(), "골드", engine::Random::Range(1.0f, 1.1f), 1.0f,
+                                          nullptr, 128);
+    }
+    gainedGold += engine::MathUtil::RoundHalfEven(goldAmount);
+    if (gainedGoldText) {
+        gainedGoldText->text = std::to_string(gainedGold);
+    }
+}
 
 engine::Routine GameManager::Cor_TimeSlow() {
     if (CameraShake::instance.IsAlive()) {

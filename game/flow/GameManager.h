@@ -10,6 +10,7 @@
 
 namespace engine {
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -60,6 +61,9 @@ public:
 
     /// A short shake pulse for a kill; the time scale is not touched.
     void TimeSlow();
+    /// A dying enemy's gold: five coins fly from `enemyPos` at once; 0.5 s of scaled time later
+    /// the gold sound plays and `goldAmount`, rounded half to even, is added to `gainedGold`.
+    void AddGold(engine::Transform& enemyPos, float goldAmount);
     /// The boss's clear: raises the chapter's best stage and starts the clear effect; nothing
     /// while `StageManager::instance->isGameOver` is set.
     void StageClearEffect(engine::SceneObject* focus);
@@ -93,6 +97,7 @@ private:
     };
 
     engine::Routine Cor_TimeSlow();
+    engine::Routine Cor_AddGold(engine::Vector3 enemyPos, float goldAmount);
     void CacheCameraDefaults();
     void RaiseBestStage() const;
     engine::Routine Cor_CameraEffect(CameraEffectLook look, engine::Handle<engine::SceneObject> focus, float slowScale,
