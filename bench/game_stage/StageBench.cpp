@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/FileServices.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/content/IngameScene.h"
 #include "game/content/PersistentServices.h"
 #include "game/flow/ChapterManager.h"
@@ -28,6 +29,7 @@ void ThirtyEnemyStage(benchmark::State& state) {
     for (auto _ : state) {
         engine::World world;
         world.AddSystem<engine::FileServices>(engine::AssetPaths(SLASHFALL_BUILT_ASSETS), engine::PersistentData(data));
+        world.AddSystem<engine::PhysicsWorld>();
         game::IngameScene::Register(world);
         world.RegisterScene("Boot", [](engine::World& target) { game::PersistentServices::Build(target); });
         world.LoadSceneNow("Boot");

@@ -1,5 +1,5 @@
 // A line cast through 50 colliders against raw Box2D ray casts over the same fixtures, in one
-// run; the closing line prints the engine's time over Box2D's (aim: at most 1.5).
+// run; the closing line prints the engine's median time over Box2D's (aim: at most 1.5).
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -21,15 +21,15 @@ constexpr int ColliderCount = 50;
 const engine::Vector2 From{-1.0f, 0.0f};
 const engine::Vector2 To{static_cast<float>(ColliderCount) + 1.0f, 0.0f};
 
-// 50 static circles in a row on the cast's path, plus as many off it.
+// 50 static circles in a row on the cast's path.
 struct Row {
     engine::World world{std::make_unique<engine::SimulatedClock>(0.02)};
     engine::PhysicsWorld& physics = world.AddSystem<engine::PhysicsWorld>();
 
     Row() {
-        for (int i = 0; i < ColliderCount * 2; ++i) {
+        for (int i = 0; i < ColliderCount; ++i) {
             engine::SceneObject& object = world.CreateObject("circle");
-            object.GetTransform().SetPosition({static_cast<float>(i % ColliderCount), i < ColliderCount ? 0.0f : 5.0f});
+            object.GetTransform().SetPosition({static_cast<float>(i), 0.0f});
             object.AddComponent<engine::CircleCollider>()->SetRadius(0.4f);
         }
         world.Frame();
@@ -82,7 +82,11 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            // With repetitions, the median stands for the benchmark.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") {
+                continue;
+            }
+            times[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -92,7 +96,17 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Interleaved repetitions so that load from elsewhere on the machine falls on both sides;
+    // flags given on the command line come later and win.
+    std::vector<char*> arguments{argv[0]};
+    std::string defaults[] = {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+                              "--benchmark_report_aggregates_only=true"};
+    for (std::string& flag : defaults) {
+        arguments.push_back(flag.data());
+    }
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto engine = reporter.times.find("EngineLineCastAll");

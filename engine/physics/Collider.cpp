@@ -48,6 +48,13 @@ void Collider::OnDisable() {
     world.Triggers().Forget(*this);
 }
 
+void Collider::MarkShapeChanged() {
+    shapeChanged = true;
+    if (body != nullptr) {
+        body->MarkShapeChanged();
+    }
+}
+
 void Collider::RebuildShapes() {
     DestroyFixtures();
     shapeChanged = false;

@@ -31,6 +31,7 @@ public:
     Collider();
     ~Collider() override;
 
+    /// A trigger reports contacts and pushes nothing; a solid collider pushes dynamic bodies.
     bool IsTrigger() const { return trigger; }
     void SetTrigger(bool value);
     /// Centre of the shape in the object's local space, so it scales and turns with the object.
@@ -47,9 +48,12 @@ public:
     std::uint32_t Id() const { return id; }
     /// True while the collider has a shape in an enabled Box2D body.
     bool IsInSimulation() const;
+    /// The Box2D pieces of the shape (several for a concave polygon or an edge chain).
     int FixtureCount() const { return static_cast<int>(fixtures.size()); }
     const std::vector<b2Fixture*>& Fixtures() const { return fixtures; }
+    /// The body the shape sits on; null while the collider is not in the simulation.
     PhysicsBody* Body() const { return body; }
+    /// True when an outline value changed since the shape was last built.
     bool HasShapeChanged() const { return shapeChanged; }
     /// Recreates the Box2D fixtures on the body for the body's current scale.
     void RebuildShapes();
@@ -59,7 +63,7 @@ public:
 protected:
     /// Subclasses call this when a value of their outline changes; the shape is rebuilt before the
     /// next physics step or query.
-    void MarkShapeChanged() { shapeChanged = true; }
+    void MarkShapeChanged();
     /// A local point or size under the object's scale (component-wise product).
     static Vector2 Scaled(Vector2 value, Vector2 scale) { return {value.x * scale.x, value.y * scale.y}; }
 

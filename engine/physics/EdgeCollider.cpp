@@ -6,14 +6,10 @@
 
 namespace engine {
 
-void EdgeCollider::SetPoints(std::vector<Vector2> value) {
-    points = std::move(value);
-    MarkShapeChanged();
-}
-
 void EdgeCollider::BuildShapes(ShapeBuilder& builder, Vector2 scale) const {
+    const std::vector<Vector2> points = ScaledPoints(scale);
     for (std::size_t i = 1; i < points.size(); ++i) {
-        builder.AddEdge(Scaled(points[i - 1] + Offset(), scale), Scaled(points[i] + Offset(), scale));
+        builder.AddEdge(points[i - 1], points[i]);
     }
 }
 

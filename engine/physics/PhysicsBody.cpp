@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsBody.h"
 
-#include <algorithm>
-
 #include <box2d/box2d.h>
 
 #include "engine/core/MathUtil.h"
@@ -11,37 +9,15 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
-namespace {
-
-b2BodyType ToBox2D(const Rigidbody* rigidbody) {
-    if (rigidbody == nullptr) {
-        return b2_staticBody;
-    }
-    switch (rigidbody->BodyType()) {
-    case RigidbodyType::Dynamic:
-        return b2_dynamicBody;
-    case RigidbodyType::Kinematic:
-        return b2_kinematicBody;
-    case RigidbodyType::Static:
-        break;
-    }
-    return b2_staticBody;
-}
-
-}  // namespace
 
 PhysicsBody::PhysicsBody(PhysicsWorld& world, SceneObject& owner, Rigidbody* ownerBody)
     : physics(&world), object(&owner), rigidbody(ownerBody) {
-    const Transform& transform = owner.GetTransform();
-    position = transform.Position().XY();
-    rotation = transform.Rotation();
-    scale = transform.LossyScale().XY();
+    pose = ReadPose();
     layer = owner.Layer();
 
     b2BodyDef definition;
-    definition.type = ToBox2D(rigidbody);
-    definition.position.Set(position.x, position.y);
-    definition.angle = rotation * MathUtil::Deg2Rad;
+    definition.position.Set(pose.position.x, pose.position.y);
+    definition.angle = pose.rotation * MathUtil::Deg2Rad;
     body = world.Box2D().CreateBody(&definition);
     bodyPosition = {body->GetPosition().x, body->GetPosition().y};
     bodyAngle = body->GetAngle();
@@ -65,28 +41,23 @@ void PhysicsBody::Detach(Collider& collider) {
 }
 
 void PhysicsBody::SyncFromTransform() {
-    const Transform& transform = object->GetTransform();
-    const Vector2 nowPosition = transform.Position().XY();
-    const float nowRotation = transform.Rotation();
-    if (nowPosition != position || nowRotation != rotation) {
-        position = nowPosition;
-        rotation = nowRotation;
-        body->SetTransform(b2Vec2(position.x, position.y), rotation * MathUtil::Deg2Rad);
-        bodyPosition = position;
+    const Pose now = ReadPose();
+    if (now.position != pose.position || now.rotation != pose.rotation) {
+        body->SetTransform(b2Vec2(now.position.x, now.position.y), now.rotation * MathUtil::Deg2Rad);
+        // A body put to sleep where it lay must notice that it was moved away from there.
+        body->SetAwake(true);
+        bodyPosition = now.position;
         bodyAngle = body->GetAngle();
     }
-
-    const Vector2 nowScale = transform.LossyScale().XY();
-    const bool rescaled = nowScale != scale;
-    scale = nowScale;
-    bool rebuilt = false;
-    for (Collider* collider : colliders) {
-        if (rescaled || collider->HasShapeChanged()) {
-            collider->RebuildShapes();
-            rebuilt = true;
+    const bool rescaled = now.scale != pose.scale;
+    pose = now;
+    if (rescaled || shapeChanged) {
+        shapeChanged = false;
+        for (Collider* collider : colliders) {
+            if (rescaled || collider->HasShapeChanged()) {
+                collider->RebuildShapes();
+            }
         }
-    }
-    if (rebuilt) {
         ShapesChanged();
     }
 
@@ -114,11 +85,20 @@ void PhysicsBody::SyncToTransform() {
     }
     bodyPosition = {nowPosition.x, nowPosition.y};
     bodyAngle = nowAngle;
-    position = transform.Position().XY();
-    rotation = transform.Rotation();
+    pose = ReadPose();
+}
+
+PhysicsBody::Pose PhysicsBody::ReadPose() const {
+    const Transform& transform = object->GetTransform();
+    // Every query reads every body, so a root object (the usual case) skips the parent walk.
+    if (object->Parent() == nullptr) {
+        return {transform.LocalPosition().XY(), transform.LocalRotation(), transform.LocalScale().XY()};
+    }
+    return {transform.Position().XY(), transform.Rotation(), transform.LossyScale().XY()};
 }
 
 void PhysicsBody::ShapesChanged() {
+    body->SetAwake(true);
     if (rigidbody != nullptr) {
         rigidbody->ApplyMass();
     }

@@ -18,7 +18,7 @@ class SceneObject;
 /// teleport the body, and simulated moves of the body are written back to the transform.
 class PhysicsBody {
 public:
-    /// A body placed at the object's transform; static when `rigidbody` is null, else of its type.
+    /// A static body placed at the object's transform; a rigidbody owner sets its type and the rest.
     PhysicsBody(PhysicsWorld& physics, SceneObject& object, Rigidbody* rigidbody);
     /// Destroys the Box2D body; the colliders must have been detached.
     ~PhysicsBody();
@@ -30,13 +30,15 @@ public:
     /// The rigidbody that owns this body; null for a static collider's own body.
     Rigidbody* GetRigidbody() const { return rigidbody; }
     /// The object's world scale that the shapes were last built for.
-    Vector2 Scale() const { return scale; }
+    Vector2 Scale() const { return pose.scale; }
     const std::vector<Collider*>& Colliders() const { return colliders; }
 
     /// Adds a collider and builds its shapes on this body.
     void Attach(Collider& collider);
     /// Removes a collider's shapes from this body.
     void Detach(Collider& collider);
+    /// An attached collider's outline changed; it is rebuilt at the next sync.
+    void MarkShapeChanged() { shapeChanged = true; }
     /// Teleports the body to the transform where the transform moved, rebuilds the shapes whose
     /// scale or outline changed and re-filters contacts after a layer change.
     void SyncFromTransform();
@@ -45,6 +47,12 @@ public:
     void SyncToTransform();
 
 private:
+    struct Pose {
+        Vector2 position;
+        float rotation = 0.0f;
+        Vector2 scale;
+    };
+    Pose ReadPose() const;
     void ShapesChanged();
 
     PhysicsWorld* physics;
@@ -53,12 +61,11 @@ private:
     b2Body* body = nullptr;
     std::vector<Collider*> colliders;
     // What the transform and the body last agreed on, to tell who moved since.
-    Vector2 position;
-    float rotation = 0.0f;
-    Vector2 scale;
+    Pose pose;
     Vector2 bodyPosition;
     float bodyAngle = 0.0f;
     int layer = 0;
+    bool shapeChanged = false;
 };
 
 }  // namespace engine

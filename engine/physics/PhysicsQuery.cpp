@@ -13,11 +13,16 @@
 namespace engine {
 namespace {
 
+// Room for the hits of a typical cast at once, rather than growing one by one from 1.
+constexpr std::size_t FirstCapacity = 16;
+
 b2Vec2 ToBox2D(Vector2 value) { return {value.x, value.y}; }
 
 Vector2 FromBox2D(const b2Vec2& value) { return {value.x, value.y}; }
 
-bool InMask(const Collider& collider, LayerMask mask) { return (Layers::MaskOf(collider.GetObject().Layer()) & mask) != 0; }
+bool InMask(const Collider& collider, LayerMask mask) {
+    return mask == Layers::AllLayers || (Layers::MaskOf(collider.GetObject().Layer()) & mask) != 0;
+}
 
 bool ById(const Collider* a, const Collider* b) { return a->Id() < b->Id(); }
 
@@ -57,14 +62,18 @@ std::vector<RaycastHit> PhysicsQuery::LineCastAll(Vector2 from, Vector2 to, Laye
             if (std::any_of(hits.begin(), hits.begin() + inside, same)) {
                 return 1.0f;
             }
-            const RaycastHit hit{FromBox2D(point), FromBox2D(normal), fraction * length, fraction, &collider};
             if (collider.FixtureCount() > 1) {
                 if (auto met = std::find_if(hits.begin(), hits.end(), same); met != hits.end()) {
-                    *met = hit.distance < met->distance ? hit : *met;
+                    if (fraction < met->fraction) {
+                        *met = RaycastHit{FromBox2D(point), FromBox2D(normal), fraction * length, fraction, &collider};
+                    }
                     return 1.0f;
                 }
             }
-            hits.push_back(hit);
+            if (hits.capacity() < FirstCapacity) {
+                hits.reserve(FirstCapacity);
+            }
+            hits.emplace_back(FromBox2D(point), FromBox2D(normal), fraction * length, fraction, &collider);
             return 1.0f;
         });
     }

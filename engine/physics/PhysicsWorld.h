@@ -62,10 +62,12 @@ public:
     void PhysicsStep(float fixedDelta) override;
 
     // Used by colliders and rigidbodies -----------------------------------------------------------
+    /// The Box2D world; game code never needs it.
     b2World& Box2D() { return *world; }
-    /// Adds an enabled collider; returns its id.
+    /// Adds an enabled collider to the trigger search; returns its new id.
     std::uint32_t Register(Collider& collider);
     void Unregister(Collider& collider);
+    /// Adds a body to the transform syncing.
     void Register(PhysicsBody& body);
     void Unregister(PhysicsBody& body);
     TriggerTracker& Triggers() { return *triggers; }

@@ -149,6 +149,7 @@ void Rigidbody::ApplyMass() {
 
 void Rigidbody::ApplySettings() {
     b2Body& box2d = body->Box2D();
+    box2d.SetType(ToBox2D(type));
     box2d.SetGravityScale(gravityScale);
     box2d.SetFixedRotation(freezeRotation);
     box2d.SetLinearVelocity({velocity.x, velocity.y});

@@ -56,13 +56,28 @@ Affine2D Canvas::WorldToCanvas() const {
     return Affine2D::FromTRS(half, 0.0f, Vector2::One()) * GetTransform().WorldToLocal();
 }
 
+Vector2 Canvas::WorldToCanvasPoint(const Camera& camera, Vector3 world) const {
+    return ScreenToCanvasPoint(camera.WorldToScreenPoint(world).XY());
+}
+
+Vector3 Canvas::CanvasToWorldPoint(const Camera& camera, Vector2 canvasPoint, float distance) const {
+    const Vector2 screen = CanvasToScreenPoint(canvasPoint);
+    return camera.ScreenToWorldPoint({screen.x, screen.y, distance});
+}
+
 void Canvas::UpdatePlacement() {
     if (!IsRoot()) {
         return;
     }
-    const float scale = ScaleFactor();
+    float scale = ScaleFactor();
     Transform& transform = GetTransform();
-    transform.SetPosition({fieldSize.x * 0.5f, fieldSize.y * 0.5f, transform.Position().z});
+    if (const Camera* camera = worldCamera.Get()) {
+        const Vector3 eye = camera->GetTransform().Position();
+        scale /= camera->PixelsPerUnit(planeDistance);
+        transform.SetPosition({eye.x, eye.y, eye.z + planeDistance});
+    } else {
+        transform.SetPosition({fieldSize.x * 0.5f, fieldSize.y * 0.5f, transform.Position().z});
+    }
     transform.SetLocalRotation(0.0f);
     transform.SetLocalScale({scale, scale, 1.0f});
     auto* rect = GetComponent<RectTransform>();

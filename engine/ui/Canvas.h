@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/Affine2D.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiComponent.h"
 
 namespace engine {
@@ -14,12 +17,16 @@ class SceneObject;
 /// covers the field exactly. Canvas space is canvas pixels from the bottom-left corner, y up;
 /// screen points are play-field pixels from the bottom-left, y up.
 ///
-/// A canvas places its own transform: centred on the field with its scale, so the world
-/// positions of its objects are field pixels. Its object needs a `RectTransform` (added at
-/// creation when missing), which it sizes to the canvas. A canvas inside another one's tree is
-/// drawn as part of that one.
+/// A canvas places its own transform. With a `worldCamera` it stands `planeDistance` in front of
+/// the camera, filling its view, so the world positions of its objects are the world points they
+/// are seen over (pickups fly to them, colliders on them meet world objects); without one it is
+/// centred on the field and world positions are field pixels. It is drawn over the world either
+/// way. Its object needs a `RectTransform` (added at creation when missing), which it sizes to
+/// the canvas. A canvas inside another one's tree is drawn as part of that one.
 class Canvas : public UiComponent {
 public:
+    Handle<Camera> worldCamera;
+    float planeDistance = 10.0f;
     Vector2 referenceResolution{1080.0f, 1920.0f};
     /// 0: match the width, 1: match the height.
     float matchWidthOrHeight = 0.0f;
@@ -45,8 +52,12 @@ public:
 
     Vector2 ScreenToCanvasPoint(Vector2 screen) const;
     Vector2 CanvasToScreenPoint(Vector2 canvasPoint) const;
-    /// World space to canvas space.
+    /// World space to canvas space, through the canvas's own placement.
     Affine2D WorldToCanvas() const;
+    /// Where a world point is seen on the canvas through `camera`.
+    Vector2 WorldToCanvasPoint(const Camera& camera, Vector3 world) const;
+    /// The world point `distance` in front of `camera` seen at a canvas point.
+    Vector3 CanvasToWorldPoint(const Camera& camera, Vector2 canvasPoint, float distance) const;
 
     /// Sizes the rect and places the transform for the current field.
     void UpdatePlacement();

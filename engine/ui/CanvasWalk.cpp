@@ -47,9 +47,12 @@ void CanvasWalk::VisitObject(SceneObject& object, GraphicContext context,
         const Rect bounds = rect->CanvasRect();
         context.clip = context.clip ? context.clip->Intersect(bounds) : bounds;
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->IsEnabled()) {
-            visit(*graphic, context);
+    // A graphic fills its object's rectangle; without one there is nothing to draw or hit.
+    if (rect != nullptr) {
+        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+            if (graphic->IsEnabled()) {
+                visit(*graphic, context);
+            }
         }
     }
     for (std::size_t i = 0; i < object.Children().size(); ++i) {

@@ -28,7 +28,8 @@ class CanvasWalk {
 public:
     /// The enabled root canvases of active objects, by sorting order, then scene order.
     static std::vector<Canvas*> RootCanvases(const World& world);
-    /// Visits the enabled graphics of the canvas's active objects in drawing order (back to front).
+    /// Visits the enabled graphics of the canvas's active objects that have a rectangle, in drawing
+    /// order (back to front).
     static void Visit(Canvas& canvas, const std::function<void(Graphic&, const GraphicContext&)>& visit);
 
 private:

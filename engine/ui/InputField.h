@@ -12,8 +12,8 @@
 namespace engine {
 
 /// A one-line text entry. A click while interactable focuses it; while focused, typed text (UTF-8,
-/// as the UI system receives it from the input layer) is appended and Backspace removes the last
-/// character; Enter submits. The text is shown in `textComponent` (always as plain text) and
+/// as the UI system receives it) is appended, Backspace removes the last character and `Submit`
+/// ends the edit with the submit listeners first. The text is shown in `textComponent` (always as plain text) and
 /// `placeholder` is shown while the text is empty. `characterLimit` counts UTF-16 units (0: no
 /// limit); typed text past it is cut at a whole character.
 class InputField : public Selectable {

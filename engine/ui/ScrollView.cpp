@@ -150,7 +150,8 @@ bool ScrollView::AcceptsDrag(const PointerEvent& event) const {
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
-    if (!IsActiveAndEnabled() || content.Get() == nullptr || !PointerInView(event.position, dragStartPointer)) {
+    // The drag is measured from the press, so the content stays under the finger from the start.
+    if (!IsActiveAndEnabled() || content.Get() == nullptr || !PointerInView(event.pressPosition, dragStartPointer)) {
         return;
     }
     dragging = true;

@@ -1,9 +1,6 @@
 #include "engine/ui/Scrollbar.h"
 
 #include "engine/core/MathUtil.h"
-#include "engine/core/PointerEvent.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -27,20 +24,6 @@ void Scrollbar::SetSize(float newSize) {
     UpdateVisuals();
 }
 
-unsigned Scrollbar::PointerInterests() const { return Selectable::PointerInterests() | PointerInterest::Drag; }
-
-void Scrollbar::OnPointerDown(const PointerEvent& event) {
-    Selectable::OnPointerDown(event);
-    SetFromPointer(event);
-}
-
-void Scrollbar::OnDrag(const PointerEvent& event) { SetFromPointer(event); }
-
-void Scrollbar::OnLateFrame() {
-    Selectable::OnLateFrame();
-    UpdateVisuals();
-}
-
 void Scrollbar::UpdateVisuals() {
     if (RectTransform* handle = handleRect.Get()) {
         const float start = value * (1.0f - size);
@@ -48,16 +31,11 @@ void Scrollbar::UpdateVisuals() {
     }
 }
 
-void Scrollbar::SetFromPointer(const PointerEvent& event) {
-    const RectTransform* handle = handleRect.Get();
-    const SceneObject* trackObject = handle != nullptr ? handle->GetObject().Parent() : nullptr;
-    const RectTransform* track = trackObject != nullptr ? trackObject->GetComponent<RectTransform>() : nullptr;
-    const Canvas* canvas = Canvas::RootOf(GetObject());
-    if (!IsActiveAndEnabled() || !IsInteractable() || track == nullptr || canvas == nullptr || size >= 1.0f) {
-        return;
+void Scrollbar::FollowPointer(const PointerEvent& event) {
+    const std::optional<float> fraction = PointerFraction(event, ParentRectOf(handleRect.Get()));
+    if (fraction && size < 1.0f) {
+        SetValue((*fraction - size * 0.5f) / (1.0f - size));
     }
-    const float fraction = Track::FractionAt(*track, canvas->ScreenToCanvasPoint(event.position), direction);
-    SetValue((fraction - size * 0.5f) / (1.0f - size));
 }
 
 }  // namespace engine

@@ -2,8 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Track.h"
+#include "engine/ui/TrackControl.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -12,11 +11,10 @@ namespace engine {
 /// puts the handle's centre under the pointer. A scroll view it is linked to follows its value
 /// and writes its own position back into it. Listeners hear every change made by the pointer or
 /// by `SetValue`; `SetValueWithoutNotify` calls nobody.
-class Scrollbar : public Selectable {
+class Scrollbar : public TrackControl {
 public:
     /// The handle; its parent is the track.
     Handle<RectTransform> handleRect;
-    TrackDirection direction = TrackDirection::LeftToRight;
     UiEvent<float> onValueChanged;
 
     float Value() const { return value; }
@@ -28,14 +26,11 @@ public:
     float Size() const { return size; }
     void SetSize(float newSize);
 
-    unsigned PointerInterests() const override;
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-    void OnLateFrame() override;
+protected:
+    void FollowPointer(const PointerEvent& event) override;
+    void UpdateVisuals() override;
 
 private:
-    void UpdateVisuals();
-    void SetFromPointer(const PointerEvent& event);
 
     float value = 0.0f;
     float size = 0.2f;

@@ -3,9 +3,6 @@
 #include <cmath>
 
 #include "engine/core/MathUtil.h"
-#include "engine/core/PointerEvent.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -16,20 +13,6 @@ void Slider::SetValueWithoutNotify(float newValue) { Set(newValue, false); }
 float Slider::NormalizedValue() const { return MathUtil::InverseLerp(minValue, maxValue, value); }
 
 void Slider::SetNormalizedValue(float normalized) { SetValue(MathUtil::Lerp(minValue, maxValue, normalized)); }
-
-unsigned Slider::PointerInterests() const { return Selectable::PointerInterests() | PointerInterest::Drag; }
-
-void Slider::OnPointerDown(const PointerEvent& event) {
-    Selectable::OnPointerDown(event);
-    SetFromPointer(event);
-}
-
-void Slider::OnDrag(const PointerEvent& event) { SetFromPointer(event); }
-
-void Slider::OnLateFrame() {
-    Selectable::OnLateFrame();
-    UpdateVisuals();
-}
 
 float Slider::Constrain(float candidate) const {
     const float low = std::min(minValue, maxValue);
@@ -60,23 +43,17 @@ void Slider::UpdateVisuals() {
     }
 }
 
-void Slider::SetFromPointer(const PointerEvent& event) {
-    if (!IsActiveAndEnabled() || !IsInteractable()) {
-        return;
+void Slider::FollowPointer(const PointerEvent& event) {
+    const RectTransform* track = ParentRectOf(handleRect.Get());
+    if (track == nullptr) {
+        track = ParentRectOf(fillRect.Get());
     }
-    const RectTransform* track = GetComponent<RectTransform>();
-    for (const RectTransform* part : {handleRect.Get(), fillRect.Get()}) {
-        const SceneObject* parent = part != nullptr ? part->GetObject().Parent() : nullptr;
-        if (parent != nullptr && parent->GetComponent<RectTransform>() != nullptr) {
-            track = parent->GetComponent<RectTransform>();
-            break;
-        }
+    if (track == nullptr) {
+        track = GetComponent<RectTransform>();
     }
-    const Canvas* canvas = Canvas::RootOf(GetObject());
-    if (track == nullptr || canvas == nullptr) {
-        return;
+    if (const std::optional<float> fraction = PointerFraction(event, track)) {
+        SetNormalizedValue(*fraction);
     }
-    SetNormalizedValue(Track::FractionAt(*track, canvas->ScreenToCanvasPoint(event.position), direction));
 }
 
 }  // namespace engine

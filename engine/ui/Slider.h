@@ -2,8 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Track.h"
+#include "engine/ui/TrackControl.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -12,11 +11,10 @@ namespace engine {
 /// and set by pressing or dragging along its track (the handle's parent, else the fill's parent,
 /// else the slider's own rectangle). Listeners hear every change of the value, from the pointer
 /// or from `SetValue`; a set to the current value, and `SetValueWithoutNotify`, call nobody.
-class Slider : public Selectable {
+class Slider : public TrackControl {
 public:
     Handle<RectTransform> fillRect;
     Handle<RectTransform> handleRect;
-    TrackDirection direction = TrackDirection::LeftToRight;
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
@@ -30,16 +28,13 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float normalized);
 
-    unsigned PointerInterests() const override;
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-    void OnLateFrame() override;
+protected:
+    void FollowPointer(const PointerEvent& event) override;
+    void UpdateVisuals() override;
 
 private:
     float Constrain(float candidate) const;
     void Set(float candidate, bool notify);
-    void UpdateVisuals();
-    void SetFromPointer(const PointerEvent& event);
 
     float value = 0.0f;
 };

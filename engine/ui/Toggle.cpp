@@ -23,7 +23,10 @@ void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
     }
 }
 
-void Toggle::OnEnable() { Show(); }
+void Toggle::OnLateFrame() {
+    Selectable::OnLateFrame();
+    Show();
+}
 
 void Toggle::Show() const {
     if (Graphic* mark = graphic.Get()) {

@@ -20,7 +20,7 @@ public:
 
     unsigned PointerInterests() const override;
     void OnPointerClick(const PointerEvent& event) override;
-    void OnEnable() override;
+    void OnLateFrame() override;
 
 private:
     void Show() const;

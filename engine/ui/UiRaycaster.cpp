@@ -1,5 +1,6 @@
 #include "engine/ui/UiRaycaster.h"
 
+#include "engine/core/SafeInvoke.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
@@ -17,9 +18,11 @@ Graphic* UiRaycaster::Raycast(const World& world, Vector2 screen) {
             if (context.clip && !context.clip->Contains(point)) {
                 return;
             }
-            if (graphic.HitTest(point)) {
-                top = &graphic;
-            }
+            SafeInvoke([&] {
+                if (graphic.HitTest(point)) {
+                    top = &graphic;
+                }
+            });
         });
     }
     return top;

@@ -1,8 +1,10 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/SafeInvoke.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
@@ -14,7 +16,14 @@
 
 namespace engine {
 
-UiSystem::UiSystem(World& owner, IRenderer* target) : world(owner), renderer(target) {}
+UiSystem::UiSystem(World& owner) : world(owner) {
+    if (auto* render = world.GetSystem<RenderSystem>()) {
+        renderer = &render->GetRenderer();
+        render->AddOverlay([this](IRenderer& target) { DrawCanvases(target); });
+    }
+}
+
+InputField* UiSystem::FocusedField() const { return focused.Get(); }
 
 void UiSystem::SetFocus(InputField* field) {
     InputField* previous = focused.Get();
@@ -36,10 +45,12 @@ void UiSystem::ReceiveText(std::string_view utf8) {
     }
 }
 
-void UiSystem::Layout() {
+void UiSystem::LayoutFor(const IRenderer* field) {
     for (Canvas* canvas : CanvasWalk::RootCanvases(world)) {
-        if (renderer != nullptr) {
-            canvas->SetFieldSize({static_cast<float>(renderer->Width()), static_cast<float>(renderer->Height())});
+        if (field != nullptr) {
+            canvas->SetFieldSize({static_cast<float>(field->Width()), static_cast<float>(field->Height())});
+        } else {
+            canvas->UpdatePlacement();
         }
         if (auto* rect = canvas->GetComponent<RectTransform>()) {
             rect->Apply();
@@ -53,10 +64,7 @@ void UiSystem::Layout() {
 }
 
 void UiSystem::DrawCanvases(IRenderer& target) {
-    IRenderer* const previous = renderer;
-    renderer = &target;
-    Layout();
-    renderer = previous;
+    LayoutFor(&target);
     for (Canvas* canvas : CanvasWalk::RootCanvases(world)) {
         UiPainter painter(target, *canvas);
         std::optional<Rect> clip;
@@ -69,7 +77,7 @@ void UiSystem::DrawCanvases(IRenderer& target) {
                 return;
             }
             painter.SetAlpha(context.alpha);
-            graphic.Render(painter);
+            SafeInvoke([&] { graphic.Render(painter); });
         });
     }
 }
@@ -83,12 +91,6 @@ void UiSystem::BeginFrame() {
     }
     RoutePointer(input->State());
     DeliverKeys(input->State());
-}
-
-void UiSystem::Draw() {
-    if (renderer != nullptr) {
-        DrawCanvases(*renderer);
-    }
 }
 
 void UiSystem::RoutePointer(const InputState& state) {

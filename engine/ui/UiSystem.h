@@ -19,18 +19,18 @@ class World;
 /// The UI's hooks into the frame. At the frame's start (after the input system, so add it after
 /// that one) it lays the canvases out and routes the pointer (see `PointerRouter`) to the
 /// topmost UI object under it, or, over no UI, to the object a world picker names; it passes
-/// Backspace and typed text to the focused input field. In the drawing step it draws every canvas
-/// over what was drawn before it (add it after the system that draws the world), then resets the
-/// viewport. Canvases are sized to the renderer's field.
+/// Backspace and typed text to the focused input field. It draws every canvas as an overlay of
+/// the world's render system, over the world's sprites, so add it after that one: then canvases
+/// are sized to its renderer's field. Without a render system nothing is drawn and canvases keep
+/// their default field.
+/// Added to a world with `world.AddSystem<UiSystem>(world)`.
 class UiSystem : public EngineSystem {
 public:
     /// Picks the world object under a screen point for the pointer, or null.
     using WorldPicker = std::function<SceneObject*(Vector2 screen)>;
 
-    /// Without a renderer nothing is drawn and canvases keep their default field.
-    UiSystem(World& world, IRenderer* renderer);
+    explicit UiSystem(World& world);
 
-    void SetRenderer(IRenderer* value) { renderer = value; }
     void SetWorldPicker(WorldPicker picker) { worldPicker = std::move(picker); }
     /// Pixels the pointer must move from the press before a drag begins (default 10).
     void SetDragThreshold(float pixels) { router.dragThreshold = pixels; }
@@ -39,7 +39,7 @@ public:
     bool IsPointerOverUI() const { return pointerOverUi; }
 
     /// The focused input field, or null.
-    InputField* FocusedField() const { return focused.Get(); }
+    InputField* FocusedField() const;
     /// Called by a field that takes the focus: any other focused field loses it.
     void SetFocus(InputField* field);
     /// Called by a field that loses the focus.
@@ -47,20 +47,21 @@ public:
     /// Typed UTF-8 text for the focused field.
     void ReceiveText(std::string_view utf8);
 
-    /// Sizes the canvases to the field and arranges their rectangles and layouts.
-    void Layout();
-    /// Draws every canvas on `target`.
+    /// Sizes the canvases to the render system's field and arranges their rectangles and layouts.
+    void Layout() { LayoutFor(renderer); }
+    /// Sizes the canvases to `target`'s field, lays them out and draws them on it.
     void DrawCanvases(IRenderer& target);
 
     void BeginFrame() override;
-    void Draw() override;
 
 private:
     void RoutePointer(const InputState& state);
     void DeliverKeys(const InputState& state);
 
+    void LayoutFor(const IRenderer* field);
+
     World& world;
-    IRenderer* renderer;
+    IRenderer* renderer = nullptr;
     WorldPicker worldPicker;
     PointerRouter router;
     Handle<InputField> focused;

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/Enemy.h"
@@ -42,9 +45,16 @@ void RegisterKind(engine::World& world, const std::shared_ptr<engine::SpriteCach
                   float spriteScale) {
     world.RegisterTemplate(row.name, [sprites, row, spriteScale](engine::SceneObject& root) {
         root.GetTransform().SetLocalScale({spriteScale, spriteScale, 1.0f});
+        root.SetTag("Enemy");
+        root.SetLayer(engine::PhysicsWorld::Of(root.GetWorld()).GetLayers().Add("Enemy"));
         auto* look = root.AddComponent<engine::SpriteRenderer>();
         look->sprite = sprites->Load(row.sprite);
         look->sortingOrder = 10;
+        // Moved by its own fall; the trigger meets the ground and the swipe's casts.
+        root.AddComponent<engine::Rigidbody>()->SetBodyType(engine::RigidbodyType::Kinematic);
+        auto* body = root.AddComponent<engine::CircleCollider>();
+        body->SetRadius(0.45f);
+        body->SetTrigger(true);
         auto* enemy = root.AddComponent<Enemy>();
         enemy->baseHp = row.baseHp;
         enemy->maxHP = row.baseHp;

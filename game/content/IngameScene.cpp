@@ -5,9 +5,16 @@
 
 #include "engine/core/World.h"
 #include "engine/io/FileServices.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/EnemyFactory.h"
 #include "game/combat/PerkManager.h"
@@ -20,7 +27,6 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/ObjectPool.h"
 #include "game/flow/StageManager.h"
-#include "game/flow/TextLabel.h"
 
 namespace game {
 namespace {
@@ -36,10 +42,11 @@ constexpr int kMonkeyOrder = -5;
 constexpr int kDangerLineOrder = 5;
 
 constexpr float kGroundY = -4.4f;
+constexpr engine::Vector2 kGroundSize{6.0f, 1.2f};
 constexpr float kDangerLineY = -3.0f;
 constexpr float kDangerLineRestAlpha = 0.35f;
-constexpr float kWallX = 3.0f;
-constexpr float kTopY = 16.0f;
+constexpr float kWallX = 2.95f;
+constexpr float kTopY = 5.2f;
 
 SceneObject& Sprite(engine::World& world, SpriteCache& sprites, const char* name, const char* file, int order,
                     Vector3 position, SceneObject* parent = nullptr) {
@@ -51,16 +58,45 @@ SceneObject& Sprite(engine::World& world, SpriteCache& sprites, const char* name
     return object;
 }
 
-TextLabel* Label(SceneObject& parent, const char* name, std::string text) {
-    auto* label = parent.CreateChild(name).AddComponent<TextLabel>();
-    label->text = std::move(text);
-    return label;
-}
-
 SceneObject& Hidden(engine::World& world, const char* name, SceneObject* parent = nullptr) {
     SceneObject& object = world.CreateObject(name, parent);
     object.SetActive(false);
     return object;
+}
+
+SceneObject& Barrier(engine::World& world, const char* name, const char* layer, Vector3 position, engine::Vector2 size) {
+    SceneObject& object = world.CreateObject(name);
+    object.SetLayer(engine::PhysicsWorld::Of(world).GetLayers().Add(layer));
+    object.GetTransform().SetPosition(position);
+    object.AddComponent<engine::BoxCollider>()->SetSize(size);
+    return object;
+}
+
+// UI objects: canvas pixels of a 1080 × 1920 reference, anchored and pivoted at `anchor`.
+SceneObject& UiObject(SceneObject& parent, const char* name, engine::Vector2 anchor, engine::Vector2 position,
+                      engine::Vector2 size) {
+    SceneObject& object = parent.CreateChild(name);
+    object.AddComponent<engine::RectTransform>()->SetLayout(anchor, anchor, anchor, position, size);
+    return object;
+}
+
+engine::Text* Label(SceneObject& parent, const char* name, std::string text, engine::Vector2 anchor,
+                    engine::Vector2 position, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    auto* label = UiObject(parent, name, anchor, position, {460.0f, 100.0f}).AddComponent<engine::Text>();
+    label->text = std::move(text);
+    label->fontSize = 60;
+    label->alignment = alignment;
+    label->color = engine::Color::White();
+    label->raycastTarget = false;
+    return label;
+}
+
+SceneObject& Panel(SceneObject& canvas, const char* name) {
+    SceneObject& panel = canvas.CreateChild(name);
+    panel.AddComponent<engine::RectTransform>()->StretchToParent();
+    panel.AddComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.75f);
+    panel.SetActive(false);
+    return panel;
 }
 
 void BuildCamera(engine::World& world) {
@@ -87,11 +123,14 @@ void BuildField(engine::World& world, SpriteCache& sprites, StageManager& stage)
     stage.goldDungeonBackground = background("GoldDungeonBackground", "BackgroundGoldDungeon.svg");
     stage.infinityBackground = background("InfinityBackground", "BackgroundInfinity.svg");
 
-    SceneObject& ground = Sprite(world, sprites, "Ground", "Ground.svg", kGroundOrder, {0.0f, kGroundY, 0.0f});
+    SceneObject& ground = Barrier(world, "Ground", "Ground", {0.0f, kGroundY, 0.0f}, kGroundSize);
+    auto* groundLook = ground.AddComponent<engine::SpriteRenderer>();
+    groundLook->sprite = sprites.Load("Ground.svg");
+    groundLook->sortingOrder = kGroundOrder;
     ground.AddComponent<Tower>();
-    world.CreateObject("WallLeft").GetTransform().SetPosition({-kWallX, 0.0f, 0.0f});
-    world.CreateObject("WallRight").GetTransform().SetPosition({kWallX, 0.0f, 0.0f});
-    world.CreateObject("Top").GetTransform().SetPosition({0.0f, kTopY, 0.0f});
+    Barrier(world, "WallLeft", "Wall", {-kWallX, 5.0f, 0.0f}, {0.4f, 30.0f});
+    Barrier(world, "WallRight", "Wall", {kWallX, 5.0f, 0.0f}, {0.4f, 30.0f});
+    Barrier(world, "Top", "Top", {0.0f, kTopY, 0.0f}, {2.0f * kWallX, 0.4f});
 
     SceneObject& line =
         Sprite(world, sprites, "DangerLine", "DangerLine.svg", kDangerLineOrder, {0.0f, kDangerLineY, 0.0f});
@@ -105,26 +144,39 @@ void BuildField(engine::World& world, SpriteCache& sprites, StageManager& stage)
 }
 
 void BuildInterface(engine::World& world, StageManager& stage, GameManager& run) {
+    using engine::TextAnchor;
     SceneObject& canvas = world.CreateObject("Canvas");
-    stage.SetLabels(Label(canvas, "StageText", "STAGE0"), Label(canvas, "AliveEnemiesText", "0"));
-    run.gainedGoldText = Label(canvas, "GainedGoldText", "0");
-    run.goldUIPos = &canvas.CreateChild("GoldUIPos");
-    run.expSlider = &canvas.CreateChild("EXPSlider");
+    canvas.AddComponent<engine::Canvas>();
+    const engine::Vector2 topLeft{0.0f, 1.0f};
+    const engine::Vector2 topRight{1.0f, 1.0f};
+    const engine::Vector2 top{0.5f, 1.0f};
+    const engine::Vector2 middle{0.5f, 0.5f};
+    stage.SetLabels(Label(canvas, "StageText", "STAGE0", topLeft, {40.0f, -40.0f}, TextAnchor::UpperLeft),
+                    Label(canvas, "AliveEnemiesText", "0", topRight, {-40.0f, -40.0f}, TextAnchor::UpperRight));
+    run.gainedGoldText = Label(canvas, "GainedGoldText", "0", top, {0.0f, -40.0f}, TextAnchor::UpperCenter);
+    run.goldUIPos = &UiObject(canvas, "GoldUIPos", top, {-120.0f, -90.0f}, {80.0f, 80.0f});
+    run.expSlider = &UiObject(canvas, "EXPSlider", {0.5f, 0.0f}, {0.0f, 60.0f}, {900.0f, 40.0f});
 
-    SceneObject& gameOver = Hidden(world, "GameOverPanel", &canvas);
-    run.gameOverResultStageText = Label(gameOver, "ResultStageText", "0");
-    run.gameOverResultComboText = Label(gameOver, "ResultComboText", "COMBO 0");
-    run.gameOverResultTimeText = Label(gameOver, "ResultTimeText", "TIME 00:00");
-    run.gameOverGoldText = Label(gameOver, "ResultGoldText", "0");
-    gameOver.CreateChild("ResurrectionButton");
+    SceneObject& gameOver = Panel(canvas, "GameOverPanel");
+    Label(gameOver, "Title", "GAME OVER", middle, {0.0f, 420.0f});
+    run.gameOverResultStageText = Label(gameOver, "ResultStageText", "0", middle, {0.0f, 220.0f});
+    run.gameOverResultComboText = Label(gameOver, "ResultComboText", "COMBO 0", middle, {0.0f, 100.0f});
+    run.gameOverResultTimeText = Label(gameOver, "ResultTimeText", "TIME 00:00", middle, {0.0f, -20.0f});
+    run.gameOverGoldText = Label(gameOver, "ResultGoldText", "0", middle, {0.0f, -140.0f});
+    SceneObject& resurrection = UiObject(gameOver, "ResurrectionButton", middle, {0.0f, -360.0f}, {560.0f, 140.0f});
+    resurrection.AddComponent<engine::Image>()->color = engine::Color::FromBytes(67, 160, 71);
+    engine::Handle<StageManager> controller = &stage;
+    resurrection.AddComponent<engine::Button>()->onClick.AddListener([controller] { controller->Resurrection(); });
+    Label(resurrection, "Text", "RESURRECTION", middle, {});
     stage.SetGameOverPanel(&gameOver);
 
-    SceneObject& gameClear = Hidden(world, "GameClearPanel", &canvas);
-    run.gameClearResultStageText = Label(gameClear, "ResultStageText", "0");
-    run.gameClearResultComboText = Label(gameClear, "ResultComboText", "COMBO 0");
-    run.gameClearResultTimeText = Label(gameClear, "ResultTimeText", "TIME 00:00");
-    run.gameClearGoldTimeText = Label(gameClear, "ResultGoldText", "0");
-    run.gameClearClearGoldText = Label(gameClear, "ClearGoldText", "0");
+    SceneObject& gameClear = Panel(canvas, "GameClearPanel");
+    Label(gameClear, "Title", "STAGE CLEAR", middle, {0.0f, 420.0f});
+    run.gameClearResultStageText = Label(gameClear, "ResultStageText", "0", middle, {0.0f, 220.0f});
+    run.gameClearResultComboText = Label(gameClear, "ResultComboText", "COMBO 0", middle, {0.0f, 100.0f});
+    run.gameClearResultTimeText = Label(gameClear, "ResultTimeText", "TIME 00:00", middle, {0.0f, -20.0f});
+    run.gameClearGoldTimeText = Label(gameClear, "ResultGoldText", "0", middle, {0.0f, -140.0f});
+    run.gameClearClearGoldText = Label(gameClear, "ClearGoldText", "0", middle, {0.0f, -260.0f});
     run.gameClearPanel = &gameClear;
 
     run.lastEffectVolume = &Hidden(world, "LastEffectVolume");

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClipCache.h"
 #include "engine/core/World.h"
 #include "engine/io/FileServices.h"
+#include "engine/ui/Toggle.h"
 #include "game/content/SoundTable.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/ChapterManager.h"
@@ -19,7 +20,12 @@ void PersistentServices::Build(engine::World& world) {
     world.CreateObject("ChapterManager").AddComponent<ChapterManager>();
     engine::AudioClipCache clips(engine::FileServices::In(world).Assets().Root());
     world.CreateObject("AudioManager").AddComponent<AudioManager>()->soundDataList = SoundTable::Rows(clips);
-    world.CreateObject("Setting").AddComponent<Setting>();
+    engine::SceneObject& panel = world.CreateObject("SettingPanel");
+    panel.SetActive(false);
+    auto* settings = world.CreateObject("Setting").AddComponent<Setting>();
+    settings->settigPanel = &panel;
+    settings->shakeToggle = panel.CreateChild("ShakeToggle").AddComponent<engine::Toggle>();
+    settings->hapticToggle = panel.CreateChild("HapticToggle").AddComponent<engine::Toggle>();
     world.CreateObject("GhostSkin").AddComponent<GhostSkin>();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Slider.h"
 #include "game/flow/AudioObject.h"
 #include "game/flow/ObjectPool.h"
 #include "game/flow/Singleton.h"
@@ -32,6 +33,14 @@ void AudioManager::OnCreate() {
         if (!soundDict.emplace(row.name, row.clip).second) {
             engine::Log::Warning("중복된 사운드 이름: " + row.name);
         }
+    }
+    if (engine::Slider* slider = volumeSlider.Get()) {
+        slider->SetValue(masterVolume);
+        slider->onValueChanged.AddListener([self = engine::Handle<AudioManager>(this)](float value) {
+            if (AudioManager* manager = self.Get()) {
+                manager->OnVolumeChanged(value);
+            }
+        });
     }
 }
 

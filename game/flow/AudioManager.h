@@ -30,7 +30,7 @@ public:
 
     /// The sound table, in table order; the first row of a duplicated key wins.
     std::vector<SoundData> soundDataList;
-    /// Master volume control; optional. Bound once the engine's UI slider exists.
+    /// Master volume control; optional. Bound at creation, starting at the master volume 1.
     engine::Handle<engine::Slider> volumeSlider;
     /// Voices overall; 0 or less switches the limit off.
     int maxRealVoices = 32;
@@ -53,8 +53,6 @@ public:
     void OnCreate() override;
 
 private:
-    friend class AudioManagerTest;
-
     void OnVolumeChanged(float value);
     bool TryStealOne(engine::Vector3 newSoundPos);
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/PerkManager.h"
 #include "game/flow/AudioManager.h"
@@ -15,7 +16,6 @@
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/ObjectPool.h"
 #include "game/flow/StageManager.h"
-#include "game/flow/TextLabel.h"
 
 namespace game {
 
@@ -245,8 +245,8 @@ void GameManager::GameClear() {
     }
 }
 
-void GameManager::ResultText(TextLabel* /*stageText*/, TextLabel* /*comboText*/, TextLabel* /*timeText*/,
-                             TextLabel* /*goldText*/) {}
+void GameManager::ResultText(engine::Text* /*stageText*/, engine::Text* /*comboText*/, engine::Text* /*timeText*/,
+                             engine::Text* /*goldText*/) {}
 
 void GameManager::RoadScene(const std::string& sceneName) { GetWorld().LoadScene(sceneName); }
 

@@ -10,12 +10,11 @@
 
 namespace engine {
 class SceneObject;
+class Text;
 class Transform;
 }  // namespace engine
 
 namespace game {
-
-class TextLabel;
 
 /// The run component of the in-game scene: the stage-clear and game-over camera effects (slow
 /// motion, a snap onto the focus with a tilt and a zoom, a hit stop, a hold, an eased return),
@@ -34,19 +33,19 @@ public:
     bool isLastEffect = false;
     /// Shown while the game-over effect runs.
     engine::Handle<engine::SceneObject> gameOverVolume;
-    engine::Handle<TextLabel> gameOverResultStageText;
-    engine::Handle<TextLabel> gameOverResultComboText;
-    engine::Handle<TextLabel> gameOverResultTimeText;
-    engine::Handle<TextLabel> gameOverGoldText;
+    engine::Handle<engine::Text> gameOverResultStageText;
+    engine::Handle<engine::Text> gameOverResultComboText;
+    engine::Handle<engine::Text> gameOverResultTimeText;
+    engine::Handle<engine::Text> gameOverGoldText;
     engine::Handle<engine::SceneObject> gameClearPanel;
-    engine::Handle<TextLabel> gameClearResultStageText;
-    engine::Handle<TextLabel> gameClearResultComboText;
-    engine::Handle<TextLabel> gameClearResultTimeText;
-    engine::Handle<TextLabel> gameClearGoldTimeText;
-    engine::Handle<TextLabel> gameClearClearGoldText;
+    engine::Handle<engine::Text> gameClearResultStageText;
+    engine::Handle<engine::Text> gameClearResultComboText;
+    engine::Handle<engine::Text> gameClearResultTimeText;
+    engine::Handle<engine::Text> gameClearGoldTimeText;
+    engine::Handle<engine::Text> gameClearClearGoldText;
     /// Gold gained in this run, not yet banked.
     int gainedGold = 0;
-    engine::Handle<TextLabel> gainedGoldText;
+    engine::Handle<engine::Text> gainedGoldText;
     /// Where the coin pickups fly to.
     engine::Handle<engine::SceneObject> goldUIPos;
     /// Scene objects switched by the skills.
@@ -86,7 +85,7 @@ public:
     /// chapter's clear flag (saved with the next save).
     void GameClear();
     /// Fills four result labels; the counting-up comes with the run counters.
-    void ResultText(TextLabel* stageText, TextLabel* comboText, TextLabel* timeText, TextLabel* goldText);
+    void ResultText(engine::Text* stageText, engine::Text* comboText, engine::Text* timeText, engine::Text* goldText);
     /// Loads the scene of that name (a button's wiring).
     void RoadScene(const std::string& sceneName);
 

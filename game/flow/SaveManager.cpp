@@ -1,5 +1,6 @@
 #include "game/flow/SaveManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include "game/flow/ChapterManager.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/Singleton.h"
+#include "game/flow/StageManager.h"
 #include "game/menu/StatsUpgrade.h"
 
 namespace game {
@@ -110,7 +112,11 @@ void SaveManager::SaveCurrentPlayerData() {
     record.criticalDamageCost = page != nullptr ? page->criticalDamageCost : old.criticalDamageCost;
     record.swipeCountCost = page != nullptr ? page->swipeCountCost : old.swipeCountCost;
 
-    record.infinityModeTopStage = old.infinityModeTopStage;
+    // A story run's stage, or the menu merely showing Infinity Mode, must not count as its record.
+    const StageManager* stage = StageManager::instance.Get();
+    const bool infinityRun = stage != nullptr && stage->ranInfinityMode &&
+                             ChapterManager::instance->currentChapter == Chapter::InfinityMode;
+    record.infinityModeTopStage = infinityRun ? std::max(old.infinityModeTopStage, stage->currentStage) : old.infinityModeTopStage;
     Save(record);
 }
 

@@ -24,7 +24,8 @@ public:
     /// Removes the file.
     void Delete();
     /// Writes the live profile with the stat page's levels and prices (the stored ones when no
-    /// page has existed) and the Infinity Mode top stage.
+    /// page has existed). The Infinity Mode top stage is raised to the last stage controller's
+    /// stage only when that controller ran Infinity Mode and Infinity Mode is still chosen.
     void SaveCurrentPlayerData();
     /// Whether the file existed when this manager was created.
     bool hasSaveFile() const { return hadSaveFile; }

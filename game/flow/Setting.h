@@ -17,7 +17,8 @@ public:
 
     bool isShake = false;
     bool isHaptic = false;
-    /// The panel's switches; bound once the engine's UI toggle exists.
+    /// The panel's switches; their changes are copied into the two flags. Their shown states
+    /// start as the scene sets them.
     engine::Handle<engine::Toggle> shakeToggle;
     engine::Handle<engine::Toggle> hapticToggle;
     engine::Handle<engine::SceneObject> settigPanel;
@@ -26,6 +27,10 @@ public:
     void SettingPanel(bool ac);
 
     void OnCreate() override;
+
+private:
+    void OnShakeToggleChanged(bool value);
+    void OnHapticToggleChanged(bool value);
 };
 
 }  // namespace game

@@ -10,8 +10,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/FileServices.h"
 #include "engine/io/Json.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyFactory.h"
@@ -19,9 +21,7 @@
 #include "game/flow/AudioManager.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/GameManager.h"
-#include "engine/io/FileServices.h"
 #include "game/flow/StageData.h"
-#include "game/flow/TextLabel.h"
 
 namespace game {
 
@@ -75,7 +75,7 @@ bool IsLiveAndActive(const engine::Handle<Enemy>& entry) {
 
 }  // namespace
 
-void StageManager::SetLabels(TextLabel* stage, TextLabel* alive) {
+void StageManager::SetLabels(engine::Text* stage, engine::Text* alive) {
     stageText = stage;
     aliveEnemiesText = alive;
 }
@@ -425,6 +425,7 @@ int StageManager::ClearGold() {
 
 void StageManager::StartInfinityMode() {
     Log::Info("=== Infinity Mode 시작 ===");
+    ranInfinityMode = true;
     DestroyAliveEnemies();
 }
 

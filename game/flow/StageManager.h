@@ -12,13 +12,13 @@
 namespace engine {
 class SceneObject;
 class SpriteRenderer;
+class Text;
 }  // namespace engine
 
 namespace game {
 
 class Enemy;
 class EnemyFactory;
-class TextLabel;
 struct StageData;
 
 /// The stage controller of the in-game scene: loads the current chapter's stages from stage
@@ -47,6 +47,8 @@ public:
     int chapter3ClearGold = 0;
     /// Zero-based index of the stage in play; after each clear, the stages cleared this run.
     int currentStage = 0;
+    /// Set once this controller starts Infinity Mode; only such a run raises the saved top stage.
+    bool ranInfinityMode = false;
     /// Switched off and on after each clear, off for good when the boss arrives.
     engine::Handle<engine::SceneObject> monkey;
     /// The stage's enemies not yet reported dead, in spawn order; spawners append their children.
@@ -58,7 +60,7 @@ public:
     int totalEnemyCount = 0;
 
     /// Scene wiring of the private designer-set references.
-    void SetLabels(TextLabel* stage, TextLabel* aliveEnemies);
+    void SetLabels(engine::Text* stage, engine::Text* aliveEnemies);
     void SetGameOverPanel(engine::SceneObject* panel);
     void SetBoss(engine::SceneObject* bossObject);
     void SetDangerLine(engine::SceneObject* line);
@@ -121,8 +123,8 @@ private:
     void StartInfinityMode();
     void OnInfinityEnemyDied(Enemy& enemy);
 
-    engine::Handle<TextLabel> stageText;
-    engine::Handle<TextLabel> aliveEnemiesText;
+    engine::Handle<engine::Text> stageText;
+    engine::Handle<engine::Text> aliveEnemiesText;
     engine::Handle<engine::SceneObject> gameOverPanel;
     engine::Handle<engine::SceneObject> boss;
     engine::Handle<engine::SceneObject> dangerLine;

@@ -107,6 +107,11 @@ TEST_F(Cast, QueriesSeeTransformsMovedSinceTheLastStep) {
     hits = scene.physics.LineCastAll({-5.0f, 0.0f}, {5.0f, 0.0f});
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NEAR(hits[0].point.x, 4.0f - 2.0f, 1e-4f);
+    // Scaled down to nothing, the shape is gone rather than degenerate.
+    parent.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    EXPECT_TRUE(scene.physics.LineCastAll({-5.0f, 0.0f}, {5.0f, 0.0f}).empty());
+    parent.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(scene.physics.LineCastAll({-5.0f, 0.0f}, {5.0f, 0.0f}).size(), 1u);
 
     // A rotated box: its corner now points at the cast.
     BoxCollider& box = scene.Box("turned", {0.0f, -20.0f}, {2.0f, 2.0f});

@@ -76,12 +76,17 @@ TEST_F(RigidbodyMotion, TorqueTurnsUnlessRotationIsFrozen) {
     }
 }
 
-TEST_F(RigidbodyMotion, ComesToRestOnASolidGround) {
+TEST_F(RigidbodyMotion, ComesToRestOnASolidGroundAndFallsAgainWhenLifted) {
     scene.Box("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
     Rigidbody& ball = Dynamic("ball", {0.0f, 3.0f});
     scene.world.RunFrames(150);
     EXPECT_NEAR(ball.GetTransform().Position().y, 1.0f, 0.02f);
     EXPECT_NEAR(ball.Velocity().y, 0.0f, 1e-3f);
+
+    // Long at rest, the body sleeps; lifting it by its transform must wake it.
+    ball.GetTransform().SetPosition({0.0f, 10.0f});
+    scene.world.RunFrames(10);
+    EXPECT_LT(ball.GetTransform().Position().y, 9.9f);
 }
 
 TEST_F(RigidbodyMotion, KinematicMovesByItsVelocityAndIgnoresGravity) {

@@ -14,10 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Slider.h"
 #include "game/flow/AudioObject.h"
 #include "game/flow/ObjectPool.h"
 
 namespace game {
+namespace {
 
 // One second of silence at 1 kHz; the headless backend ends a play after exactly its length.
 std::shared_ptr<const engine::AudioClip> OneSecondClip(const char* name) {
@@ -47,6 +49,8 @@ public:
         holder.SetActive(false);
         manager = holder.AddComponent<AudioManager>();
         manager->soundDataList = std::move(table);
+        volume = world.CreateObject("Volume").AddComponent<engine::Slider>();
+        manager->volumeSlider = volume;
         holder.SetActive(true);
     }
 
@@ -80,16 +84,15 @@ public:
         return count;
     }
     static float VolumeOf(const AudioObject& voice) { return voice.GetComponent<engine::AudioSource>()->volume; }
-    void SetMasterVolume(float value) { manager->OnVolumeChanged(value); }
     void RunUntilSilent() {
         world.RunUntil([&] { return Voices().empty(); }, 1000);
     }
 
     engine::World world;
     AudioManager* manager = nullptr;
+    engine::Slider* volume = nullptr;
 };
 
-namespace {
 
 TEST(AudioManagerLimits, EachLimitAndRule) {
     struct Case {
@@ -171,16 +174,17 @@ TEST(AudioManagerLimits, EachLimitAndRule) {
          [](AudioManagerTest& t) {
              EXPECT_EQ(t.Play("히트", 1.0f, 128, {1, 2, 9})->GetTransform().Position(), (engine::Vector3{1, 2, -5}));
          }},
-        {"the master volume scales the playing voices at once",
+        {"the volume slider starts at 1 and scales the playing voices at once",
          [](AudioManagerTest& t) {
+             EXPECT_EQ(t.volume->Value(), 1.0f);
              AudioObject* early = t.Play("히트");
-             t.SetMasterVolume(0.5f);
+             t.volume->SetValue(0.5f);
              EXPECT_FLOAT_EQ(AudioManagerTest::VolumeOf(*early), 0.5f);
              AudioObject* late = t.Play("공격");
              AudioObject* soft = t.Play("클리어", 0.5f);
              EXPECT_FLOAT_EQ(AudioManagerTest::VolumeOf(*late), 0.5f);
              EXPECT_FLOAT_EQ(AudioManagerTest::VolumeOf(*soft), 0.25f);
-             t.SetMasterVolume(1.0f);
+             t.volume->SetValue(1.0f);
              EXPECT_FLOAT_EQ(AudioManagerTest::VolumeOf(*early), 1.0f);
              EXPECT_FLOAT_EQ(AudioManagerTest::VolumeOf(*late), 1.0f);
          }},

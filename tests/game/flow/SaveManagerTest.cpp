@@ -12,7 +12,9 @@
 #include "engine/io/FileServices.h"
 #include "engine/io/Json.h"
 #include "game/content/PersistentServices.h"
+#include "game/flow/ChapterManager.h"
 #include "game/flow/CurrencyManager.h"
+#include "game/flow/StageManager.h"
 #include "game/menu/StatsUpgrade.h"
 #include "tests/game/flow/TempFolder.h"
 
@@ -38,6 +40,7 @@ protected:
     SaveTest() {
         UseDataFolder(world);
         game::StatsUpgrade::instance.Reset();
+        game::StageManager::instance.Reset();
         world.RegisterScene("Boot", [](engine::World& w) { game::PersistentServices::Build(w); });
         world.RegisterScene("03.Ingame", [](engine::World& w) { w.CreateObject("Ingame"); });
         world.RegisterScene("02.Menu", [](engine::World& w) { w.CreateObject("StatsUpgrade").AddComponent<game::StatsUpgrade>(); });
@@ -263,6 +266,45 @@ TEST_F(SaveTest, LevelsAndPricesComeFromTheLastStatPageOrElseFromTheStoredSave) 
     EXPECT_EQ(written.criticalDamageLevel, 6) << "the unloaded page's values";
     EXPECT_EQ(written.attackPowerCost, 321);
     EXPECT_EQ(written.attackPowerLevel, 1);
+}
+
+TEST_F(SaveTest, TheInfinityTopStageRisesOnlyFromARunOfInfinityMode) {
+    using game::Chapter;
+    world.RegisterScene("Run", [](engine::World& w) { w.CreateObject("StageManager").AddComponent<game::StageManager>(); });
+    struct Case {
+        const char* what;
+        bool played;
+        Chapter ran;
+        int reached;
+        Chapter chosenAtSave;
+        int stored;
+        int written;
+    };
+    const Case cases[] = {
+        {"an Infinity run beyond the record", true, Chapter::InfinityMode, 12, Chapter::InfinityMode, 9, 12},
+        {"an Infinity run short of the record", true, Chapter::InfinityMode, 12, Chapter::InfinityMode, 15, 15},
+        {"a save after the menu left Infinity Mode", true, Chapter::InfinityMode, 12, Chapter::Chapter1, 9, 9},
+        {"a story run, then the menu shows Infinity Mode", true, Chapter::Chapter1, 12, Chapter::InfinityMode, 9, 9},
+        {"no stage controller since the start", false, Chapter::InfinityMode, 0, Chapter::InfinityMode, 9, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::StageManager::instance.Reset();
+        SaveData stored = ClearedTutorial();
+        stored.infinityModeTopStage = c.stored;
+        Store(stored);
+        Start();
+        if (c.played) {
+            game::ChapterManager::instance->currentChapter = c.ran;
+            world.LoadSceneNow("Run");
+            world.Frame();
+            game::StageManager::instance->currentStage = c.reached;
+            world.LoadSceneNow("Boot");
+        }
+        game::ChapterManager::instance->currentChapter = c.chosenAtSave;
+        Saves().SaveCurrentPlayerData();
+        EXPECT_EQ(engine::Json::Read<SaveData>(ReadFile(SaveFile())).infinityModeTopStage, c.written);
+    }
 }
 
 TEST_F(SaveTest, ALaterFirstSceneDestroysItsOwnSaveManagerAndProfile) {

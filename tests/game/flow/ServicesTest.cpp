@@ -9,7 +9,10 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "game/flow/AndroidVibration.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/flow/ChapterManager.h"
+#include "game/flow/ChapterName.h"
 #include "game/flow/Fade.h"
 #include "game/flow/GhostSkin.h"
 #include "game/flow/IVibratorBridge.h"
@@ -27,7 +30,9 @@ protected:
         world.RegisterScene("Menu", [](World& w) {
             w.CreateObject("ChapterManager").AddComponent<game::ChapterManager>();
             w.CreateObject("GhostSkin").AddComponent<game::GhostSkin>();
-            w.CreateObject("Setting").AddComponent<game::Setting>();
+            auto* settings = w.CreateObject("Setting").AddComponent<game::Setting>();
+            settings->shakeToggle = w.CreateObject("ShakeToggle").AddComponent<engine::Toggle>();
+            settings->hapticToggle = w.CreateObject("HapticToggle").AddComponent<engine::Toggle>();
         });
         world.RegisterScene("Ingame", [](World& w) { w.CreateObject("Stage"); });
     }
@@ -66,6 +71,37 @@ TEST_F(KeptServicesTest, EverySettingsObjectStaysAndTheNewestIsTheOneRead) {
     EXPECT_FALSE(game::Setting::instance->isShake) << "the new one starts from its scene values";
     world.LoadSceneNow("Ingame");
     EXPECT_EQ(world.FindObjectsOfType<game::Setting>().size(), 2u);
+}
+
+TEST_F(KeptServicesTest, TheTwoSwitchesSetTheirFlagsWithoutShowingTheFlags) {
+    world.LoadSceneNow("Menu");
+    game::Setting& settings = *game::Setting::instance;
+    settings.isHaptic = true;
+    EXPECT_FALSE(settings.hapticToggle->IsOn()) << "the toggles start as the scene sets them";
+    settings.shakeToggle->SetIsOn(true);
+    EXPECT_TRUE(settings.isShake);
+    EXPECT_TRUE(settings.isHaptic);
+    settings.hapticToggle->SetIsOn(true);
+    settings.hapticToggle->SetIsOn(false);
+    EXPECT_FALSE(settings.isHaptic);
+    EXPECT_TRUE(settings.isShake);
+}
+
+TEST_F(KeptServicesTest, ChapterNameLabelsTheChapterBeingPlayed) {
+    world.LoadSceneNow("Menu");
+    const std::pair<game::Chapter, const char*> cases[] = {
+        {game::Chapter::Chapter1, "1.Ninja Forest"}, {game::Chapter::Chapter2, "2.Morning Sea"},
+        {game::Chapter::Chapter3, "3.Night Sea"},    {game::Chapter::GoldDungeon, "Gold Dungeon"},
+        {game::Chapter::InfinityMode, "Infinity Mode"}, {static_cast<game::Chapter>(7), "as it was"},
+    };
+    for (const auto& [chapter, shown] : cases) {
+        game::ChapterManager::instance->currentChapter = chapter;
+        auto* label = world.CreateObject("Label").AddComponent<engine::Text>();
+        label->text = "as it was";
+        world.CreateObject("ChapterName").AddComponent<game::ChapterName>()->chapterNameText = label;
+        world.Frame();
+        EXPECT_EQ(label->text, shown);
+    }
 }
 
 TEST_F(KeptServicesTest, TheSettingsPanelIsShownOrHiddenNotToggled) {

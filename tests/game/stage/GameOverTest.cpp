@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/combat/CameraShake.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Button.h"
 #include "game/combat/PerkManager.h"
 #include "tests/game/stage/IngameFixture.h"
 
@@ -107,18 +108,31 @@ TEST(GameOver, ResurrectionSweepsOnlyAttackableEnemiesWithHitPointsLeft) {
     EXPECT_EQ(f.Alive().size(), 3u) << "the swept enemy reported its death 0.1 s later";
 }
 
-TEST(GameOver, ResurrectionWithNobodyToSweepStillResumesAndResetsTheCamera) {
+TEST(GameOver, ResurrectionButtonWithNobodyToSweepStillResumesAndResetsTheCamera) {
     IngameFixture f;
     f.GroundContact(*f.Alive().front());
     f.RealSecondsUntil([&] { return PanelShown(f); });
     engine::Transform& camera = f.Find("Main Camera").GetTransform();
     camera.SetPosition({1.0f, 1.0f, -10.0f});
-    f.Stage().Resurrection();
+    f.Find("ResurrectionButton").GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_FALSE(PanelShown(f));
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(f.Stage().isGameOver);
     EXPECT_FLOAT_EQ(camera.Position().x, 0.0f);
     EXPECT_FLOAT_EQ(camera.Position().y, 0.0f);
+}
+
+TEST(GameOver, FallingEnemyStopsOnTheGroundLayer) {
+    IngameFixture f;
+    engine::SceneObject& ground = f.Find("Ground");
+    EXPECT_EQ(engine::PhysicsWorld::Of(f.world).GetLayers().LayerToName(ground.Layer()), "Ground");
+    Enemy& apple = *f.Alive()[2];
+    f.RealSecondsUntil([&] { return apple.isGrounded; });
+    const float landed = apple.GetTransform().Position().y;
+    EXPECT_NEAR(landed, ground.GetTransform().Position().y + 0.6f + 0.45f, 0.05f) << "circle meets the ground's top";
+    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Info, "Apple(Clone)이 ground 트리거에 닿음! 위치: ("));
+    f.world.RunFrames(30);
+    EXPECT_FLOAT_EQ(apple.GetTransform().Position().y, landed);
 }
 
 TEST(GameOver, LastEnemyOnTheGroundRunsBothEffectsAndLeavesNormalTime) {

@@ -16,7 +16,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/FileServices.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/ui/Text.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyFactory.h"
 #include "game/combat/Tower.h"
@@ -26,7 +28,6 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectPool.h"
 #include "game/flow/StageManager.h"
-#include "game/flow/TextLabel.h"
 #include "tests/engine/io/TempFolder.h"
 
 /// Plays like the headless backend and remembers every clip started, with where it played.
@@ -67,6 +68,7 @@ public:
         if (beforeStart) {
             beforeStart(files.Prefs());
         }
+        world.AddSystem<engine::PhysicsWorld>();
         auto recorder = std::make_unique<ClipRecorder>();
         audio = recorder.get();
         world.AddSystem<engine::AudioSystem>(std::move(recorder));
@@ -97,7 +99,7 @@ public:
         }
         throw std::runtime_error("no object named " + name);
     }
-    std::string Label(const std::string& name) const { return Find(name).GetComponent<game::TextLabel>()->text; }
+    std::string Label(const std::string& name) const { return Find(name).GetComponent<engine::Text>()->text; }
 
     // Drawing the SVG art is most of a scene's set-up; every test shares one copy of it.
     static std::shared_ptr<engine::SpriteCache> SharedSprites() {
