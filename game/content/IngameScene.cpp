@@ -206,7 +206,7 @@ void BuildRunCounters(engine::World& world, SceneObject& canvas, GameManager& ru
     run.expSlider = &target;
 }
 
-void BuildInterface(engine::World& world, StageManager& stage, GameManager& run) {
+void BuildInterface(engine::World& world, StageManager& stage, GameManager& run, PerkManager& perks) {
     using engine::TextAnchor;
     SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -270,6 +270,10 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run)
         pausePanel->SetActive(true);
     });
     Label(pauseButton, "Text", "II", middle, {});
+    // The level-up's card panel; the cards come with the perk roll.
+    perks.perkPanelBlack = &Panel(canvas, "PerkPanelBlack");
+    perks.perkPanel = &Hidden(world, "PerkPanel", &canvas);
+
     // Under every panel, so that no panel can be paused from behind.
     pauseButton.GetTransform().SetSiblingIndex(gameOver.GetTransform().GetSiblingIndex());
 
@@ -283,7 +287,7 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run)
 void Build(engine::World& world, SpriteCache& sprites) {
     BuildCamera(world);
     world.CreateObject("ObjectPool").AddComponent<ObjectPool>()->poolList = IngamePools::List();
-    world.CreateObject("PerkManager").AddComponent<PerkManager>();
+    auto* perks = world.CreateObject("PerkManager").AddComponent<PerkManager>();
 
     auto* factory = world.CreateObject("EnemyFactory").AddComponent<EnemyFactory>();
     factory->enemyPrefabs = EnemyTemplates::FactoryList();
@@ -302,7 +306,7 @@ void Build(engine::World& world, SpriteCache& sprites) {
     stage->chapter3ClearGold = 1500;
 
     BuildField(world, sprites, *stage);
-    BuildInterface(world, *stage, *run);
+    BuildInterface(world, *stage, *run, *perks);
 }
 
 }  // namespace
