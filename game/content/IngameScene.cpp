@@ -199,7 +199,14 @@ void BuildRunCounters(engine::World& world, SceneObject& canvas, GameManager& ru
 
     SceneObject& target = ScreenTarget(world, "EXPSliderTarget", bar);
     target.SetTag("EXPSlider");
-    target.SetLayer(engine::PhysicsWorld::Of(world).GetLayers().Add("Pickup"));
+    // Orbs meet the bar and nothing else.
+    engine::Layers& layers = engine::PhysicsWorld::Of(world).GetLayers();
+    const int pickups = layers.Add("Pickup");
+    const int bars = layers.Add("PickupTarget");
+    for (int layer = 0; layer < engine::Layers::MaxLayers; ++layer) {
+        layers.SetCollision(pickups, layer, layer == bars);
+    }
+    target.SetLayer(bars);
     auto* touch = target.AddComponent<engine::BoxCollider>();
     touch->SetSize(kExpBarTouchSize);
     touch->SetTrigger(true);

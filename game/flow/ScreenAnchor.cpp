@@ -17,8 +17,11 @@ void ScreenAnchor::Follow() {
         return;
     }
     const engine::Canvas* canvas = engine::Canvas::RootOf(rect->GetObject());
-    const engine::Camera* camera = engine::Camera::Main(GetWorld());
-    if (canvas == nullptr || camera == nullptr) {
+    // The main camera is looked up again only once the one found has gone.
+    if (!camera) {
+        camera = engine::Camera::Main(GetWorld());
+    }
+    if (canvas == nullptr || !camera) {
         return;
     }
     const engine::Vector2 screen = canvas->CanvasToScreenPoint(rect->ToCanvas().Apply({}));

@@ -2,10 +2,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 class RectTransform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -23,6 +24,8 @@ public:
 
 private:
     void Follow();
+
+    engine::Handle<engine::Camera> camera;
 };
 
 }  // namespace game
