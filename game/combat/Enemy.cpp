@@ -158,7 +158,8 @@ void Enemy::TakeDamage(float damage, engine::Vector3 hitPos, float /*angle*/, bo
     if (hpDelaySlider) {
         hpDelaySlider->GetObject().SetActive(true);
     }
-    if (engine::SceneObject* number = ObjectPool::SpawnFromPool(isCritical ? "CriticalDamageText" : "DamageText", hitPos)) {
+    const char* numberTag = isCritical ? "CriticalDamageText" : "DamageText";
+    if (engine::SceneObject* number = ObjectPool::SpawnFromPool(numberTag, hitPos)) {
         if (auto* label = number->GetComponent<WorldText>()) {
             label->text = std::to_string(engine::MathUtil::RoundHalfEven(damage));
         }

@@ -175,7 +175,8 @@ void BuildField(engine::World& world, SpriteCache& sprites, StageManager& stage)
 // The run's clock, the combo pop-up and the level bar, whose world target the EXP orbs touch.
 void BuildRunCounters(engine::World& world, SceneObject& canvas, GameManager& run) {
     auto* timer = world.CreateObject("SimpleTimer").AddComponent<SimpleTimer>();
-    timer->SetTimeText(Label(canvas, "TimeText", "00:00", {0.5f, 1.0f}, {0.0f, -150.0f}, engine::TextAnchor::UpperCenter));
+    timer->SetTimeText(
+        Label(canvas, "TimeText", "00:00", {0.5f, 1.0f}, {0.0f, -150.0f}, engine::TextAnchor::UpperCenter));
     run.timer = timer;
 
     SceneObject& combo = world.CreateObject("ComboText");
@@ -221,10 +222,13 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run,
     const engine::Vector2 topRight{1.0f, 1.0f};
     const engine::Vector2 top{0.5f, 1.0f};
     const engine::Vector2 middle{0.5f, 0.5f};
+    const engine::Color go = engine::Color::FromBytes(67, 160, 71);
+    const engine::Color leave = engine::Color::FromBytes(96, 125, 139);
     stage.SetLabels(Label(canvas, "StageText", "STAGE0", topLeft, {40.0f, -40.0f}, TextAnchor::UpperLeft),
                     Label(canvas, "AliveEnemiesText", "0", topRight, {-40.0f, -40.0f}, TextAnchor::UpperRight));
     run.gainedGoldText = Label(canvas, "GainedGoldText", "0", top, {0.0f, -40.0f}, TextAnchor::UpperCenter);
-    run.goldUIPos = &ScreenTarget(world, "GoldTarget", UiObject(canvas, "GoldUIPos", top, {-120.0f, -90.0f}, {80.0f, 80.0f}));
+    SceneObject& goldCounter = UiObject(canvas, "GoldUIPos", top, {-120.0f, -90.0f}, {80.0f, 80.0f});
+    run.goldUIPos = &ScreenTarget(world, "GoldTarget", goldCounter);
     BuildRunCounters(world, canvas, run);
 
     SceneObject& gameOver = Panel(canvas, "GameOverPanel");
@@ -233,13 +237,11 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run,
     run.gameOverResultComboText = Label(gameOver, "ResultComboText", "COMBO 0", middle, {0.0f, 100.0f});
     run.gameOverResultTimeText = Label(gameOver, "ResultTimeText", "TIME 00:00", middle, {0.0f, -20.0f});
     run.gameOverGoldText = Label(gameOver, "ResultGoldText", "0", middle, {0.0f, -140.0f});
-    SceneObject& resurrection = UiObject(gameOver, "ResurrectionButton", middle, {0.0f, -360.0f}, {560.0f, 140.0f});
-    resurrection.AddComponent<engine::Image>()->color = engine::Color::FromBytes(67, 160, 71);
     engine::Handle<StageManager> controller = &stage;
-    resurrection.AddComponent<engine::Button>()->onClick.AddListener([controller] { controller->Resurrection(); });
-    Label(resurrection, "Text", "RESURRECTION", middle, {});
+    UiButton(gameOver, "ResurrectionButton", "RESURRECTION", {0.0f, -360.0f}, go,
+             [controller] { controller->Resurrection(); });
     engine::Handle<GameManager> results = &run;
-    UiButton(gameOver, "MenuButton", "MENU", {0.0f, -540.0f}, engine::Color::FromBytes(96, 125, 139), [results] {
+    UiButton(gameOver, "MenuButton", "MENU", {0.0f, -540.0f}, leave, [results] {
         results->AddMainGold();
         results->RoadScene("02.Menu");
     });
@@ -252,7 +254,7 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run,
     run.gameClearResultTimeText = Label(gameClear, "ResultTimeText", "TIME 00:00", middle, {0.0f, -20.0f});
     run.gameClearGoldTimeText = Label(gameClear, "ResultGoldText", "0", middle, {0.0f, -140.0f});
     run.gameClearClearGoldText = Label(gameClear, "ClearGoldText", "0", middle, {0.0f, -260.0f});
-    UiButton(gameClear, "MenuButton", "MENU", {0.0f, -480.0f}, engine::Color::FromBytes(96, 125, 139), [results] {
+    UiButton(gameClear, "MenuButton", "MENU", {0.0f, -480.0f}, leave, [results] {
         results->AddClearGold();
         results->AddMainGold();
         results->RoadScene("02.Menu");
@@ -262,11 +264,11 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run,
     SceneObject& pause = Panel(canvas, "PausePanel");
     Label(pause, "Title", "PAUSE", middle, {0.0f, 420.0f});
     engine::Handle<SceneObject> pausePanel = &pause;
-    UiButton(pause, "ContinueButton", "CONTINUE", {0.0f, 0.0f}, engine::Color::FromBytes(67, 160, 71), [results, pausePanel] {
+    UiButton(pause, "ContinueButton", "CONTINUE", {0.0f, 0.0f}, go, [results, pausePanel] {
         pausePanel->SetActive(false);
         results->TimeScaleContinue();
     });
-    UiButton(pause, "MenuButton", "MENU", {0.0f, -200.0f}, engine::Color::FromBytes(96, 125, 139), [results] {
+    UiButton(pause, "MenuButton", "MENU", {0.0f, -200.0f}, leave, [results] {
         results->AddMainGold();
         results->RoadScene("02.Menu");
     });

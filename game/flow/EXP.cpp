@@ -61,7 +61,8 @@ void EXP::OnFrame() {
         }
         return;
     }
-    placement.SetPosition(engine::Vector3::MoveTowards(placement.Position(), endPoint, speed * engine::Time::DeltaTime()));
+    const float step = speed * engine::Time::DeltaTime();
+    placement.SetPosition(engine::Vector3::MoveTowards(placement.Position(), endPoint, step));
     if ((placement.Position() - endPoint).SqrMagnitude() < 9.9999994e-11f) {
         startPoint = endPoint;
         endPoint = player->GetTransform().Position();

@@ -171,7 +171,13 @@ void InfinityScreen(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 
-BENCHMARK(InfinityScreen)->ArgName("drawn")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(InfinityScreen)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 
