@@ -57,6 +57,7 @@ void Enemy::OnCreate() {
 }
 
 void Enemy::OnEnable() {
+    ++life;
     isDead = false;
     ReturnAllSheaths();
     if (randomizeRotationOnEnable && rotationSpeedAbsMax > 0.0f) {

@@ -89,6 +89,9 @@ public:
     void SetHitMaterial(std::shared_ptr<engine::Material> value) { hitmaterial = std::move(value); }
     bool coconutChain() const { return coconutChainCount > 0; }
     bool IsDead() const { return isDead; }
+    /// Which life of this pooled object is being lived: one more at every enable. A hit planned
+    /// in one life is not dealt to a later one.
+    int Life() const { return life; }
 
     void OnCreate() override;
     void OnEnable() override;
@@ -159,6 +162,7 @@ private:
     std::shared_ptr<engine::Material> hitmaterial;
     engine::RoutineHandle scaldCoroutine;
     SlowStack slows;
+    int life = 0;
 };
 
 }  // namespace game

@@ -35,14 +35,15 @@ struct TimedReturn {
     float seconds;
 };
 
-// Waves and ghosts that nothing else sends back, with how long each stays on screen.
+// The sheath, the slash waves and the afterimage come with the swipe's art (SwipeRig), the
+// hit and death effects, numbers and pickups with theirs (EffectTemplates).
+// What nothing else sends back, with how long it stays on screen.
 constexpr TimedReturn kSelfReturning[] = {
-    {"Wave", 1.0f},           {"SwordWave", 0.6f},       {"CriticalSwordWave", 0.6f},
-    {"GhostSwordWave", 0.6f}, {"ShadowSwordWave", 0.6f}, {"Ghost", 0.3f},
+    {"ShadowSwordWave", 0.6f},
 };
 
 // Returned by the code that uses them; their behaviour joins the templates with that code.
-constexpr const char* kCodeReturned[] = {"Dagger", "Sheath", "SkillWave", "SkillGhost", "PetBullet", "IcePetBullet"};
+constexpr const char* kCodeReturned[] = {"Dagger", "SkillWave", "SkillGhost", "PetBullet", "IcePetBullet"};
 
 }  // namespace
 

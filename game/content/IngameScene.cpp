@@ -26,11 +26,14 @@
 #include "game/content/EffectTemplates.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/IngamePools.h"
+#include "game/content/PersistentServices.h"
 #include "game/content/StageLists.h"
+#include "game/content/SwipeRig.h"
 #include "game/flow/ComboManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ObjectPool.h"
+#include "game/flow/SaveManager.h"
 #include "game/flow/ScreenAnchor.h"
 #include "game/flow/SimpleTimer.h"
 #include "game/flow/StageManager.h"
@@ -294,6 +297,11 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run,
 }
 
 void Build(engine::World& world, SpriteCache& sprites) {
+    // Started on its own (straight from the command line), the scene is the game's first scene
+    // and brings the services that one would have left behind.
+    if (!SaveManager::instance.IsAlive()) {
+        PersistentServices::Build(world);
+    }
     BuildCamera(world);
     world.CreateObject("ObjectPool").AddComponent<ObjectPool>()->poolList = IngamePools::List();
     auto* perks = world.CreateObject("PerkManager").AddComponent<PerkManager>();
@@ -316,6 +324,7 @@ void Build(engine::World& world, SpriteCache& sprites) {
 
     BuildField(world, sprites, *stage);
     BuildInterface(world, *stage, *run, *perks);
+    SwipeRig::Build(world, sprites, *perks, *run);
 }
 
 }  // namespace
@@ -328,6 +337,7 @@ void IngameScene::Register(engine::World& world, std::shared_ptr<SpriteCache> sp
     EnemyTemplates::Register(world, sprites);
     EffectTemplates::Register(world, sprites);
     IngamePools::RegisterTemplates(world);
+    SwipeRig::RegisterTemplates(world, sprites);
     world.RegisterScene(Name, [sprites](engine::World& target) { Build(target, *sprites); });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/io/FileServices.h"
 #include "engine/ui/Toggle.h"
+#include "game/combat/SkillManager.h"
 #include "game/content/SoundTable.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/ChapterManager.h"
@@ -13,6 +14,12 @@
 #include "game/flow/Setting.h"
 
 namespace game {
+namespace {
+
+// Landed hits the skill chosen at the start needs before it can fire.
+constexpr int kStartingSkillGauge = 50;
+
+}  // namespace
 
 void PersistentServices::Build(engine::World& world) {
     world.CreateObject("SaveManager").AddComponent<SaveManager>();
@@ -20,13 +27,16 @@ void PersistentServices::Build(engine::World& world) {
     world.CreateObject("ChapterManager").AddComponent<ChapterManager>();
     engine::AudioClipCache clips(engine::FileServices::In(world).Assets().Root());
     world.CreateObject("AudioManager").AddComponent<AudioManager>()->soundDataList = SoundTable::Rows(clips);
-    engine::SceneObject& panel = world.CreateObject("SettingPanel");
+    // The panel is the settings object's child, so it is kept across scene loads with it.
+    engine::SceneObject& holder = world.CreateObject("Setting");
+    engine::SceneObject& panel = holder.CreateChild("SettingPanel");
     panel.SetActive(false);
-    auto* settings = world.CreateObject("Setting").AddComponent<Setting>();
+    auto* settings = holder.AddComponent<Setting>();
     settings->settigPanel = &panel;
     settings->shakeToggle = panel.CreateChild("ShakeToggle").AddComponent<engine::Toggle>();
     settings->hapticToggle = panel.CreateChild("HapticToggle").AddComponent<engine::Toggle>();
     world.CreateObject("GhostSkin").AddComponent<GhostSkin>();
+    world.CreateObject("SkillManager").AddComponent<SkillManager>()->maxAttackGage = kStartingSkillGauge;
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ class Transform;
 
 namespace game {
 
+class ElectricChain;
 class SimpleTimer;
 
 /// The run component of the in-game scene: the stage-clear and game-over camera effects (slow
@@ -56,6 +57,8 @@ public:
     engine::Handle<engine::SceneObject> clock;
     engine::Handle<engine::SceneObject> skillEffect;
     engine::Handle<engine::SceneObject> blackHole;
+    /// The lightning chain every landed swipe hit calls.
+    engine::Handle<ElectricChain> electricChain;
 
     /// Sets `instance`, a target frame rate of 60 and time scale 1, and caches the camera pose.
     void OnCreate() override;

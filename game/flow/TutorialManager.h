@@ -5,14 +5,17 @@
 
 namespace game {
 
-/// The first run's tutorial. Only what the fruit kinds call is here: the step index and the step's
-/// completion, which moves on to the next step; the steps themselves come with the tutorial's work.
+/// The first run's tutorial. It registers itself as `instance` only while the live profile has
+/// not cleared the tutorial. Holds, so far, the step and message state that the swipe reads and
+/// the step completion that the fruit call; the steps themselves come with the tutorial.
 class TutorialManager : public engine::Component {
 public:
     static engine::StrongHandle<TutorialManager> instance;
 
-    /// Index of the step in progress.
+    /// The current step; −1 before the first step and after the clear.
     int currentTutorialIndex = -1;
+    /// A message phase runs; swiping is blocked meanwhile.
+    bool isTutorial = false;
 
     /// The step's action has happened: on to the next step.
     void CompleteCurrentStep();

@@ -287,7 +287,6 @@ TEST(Enemy, SlowsMultiplyAndEndAtTheSpeedBeforeThemOrTheOneWrittenMeanwhile) {
 TEST(Enemy, WithoutAMidpointTheCriticalAreaPerkStillLetsItSpinAndBecomeAttackable) {
     FruitFixture f;
     PerkManager::instance->AddPerkFlag(PerkFlag::CriticalArea);
-    PerkManager::instance->swipe = f.world.CreateObject("Swipe").AddComponent<Swipe>();
     Enemy& banana = f.Spawn(EnemyType::Banana, 0.0f, 5.2f);
     banana.midpoint = nullptr;
     const float turn = banana.GetTransform().Rotation();
@@ -304,9 +303,7 @@ TEST(Enemy, WithoutAMidpointTheCriticalAreaPerkStillLetsItSpinAndBecomeAttackabl
 TEST(Enemy, ScaldDealsSixTenthsOfTheAttackPowerOverASecondAndRestartsInANewLife) {
     FruitFixture f;
     PerkManager::instance->AddPerkFlag(PerkFlag::Bleeding);
-    auto* blade = f.world.CreateObject("Swipe").AddComponent<Swipe>();
-    blade->attackPower = 10.0f;
-    PerkManager::instance->swipe = blade;
+    PerkManager::instance->swipe->attackPower = 10.0f;
     Enemy& melon = f.InReach(EnemyType::Melon);
     melon.currentHP = melon.maxHP = 100.0f;
     melon.ApplyScald();

@@ -100,13 +100,15 @@ TEST(AudioManagerLimits, EachLimitAndRule) {
         std::function<void(AudioManagerTest&)> run;
     };
     const Case cases[] = {
-        {"a repeat within the cooldown is dropped, also while time stands still",
+        {"the cooldown counts real time, so it also runs out while time stands still",
          [](AudioManagerTest& t) {
              engine::Time::SetTimeScale(0.0f);
              t.Play("히트");
              t.world.Frame();
              EXPECT_EQ(t.Play("히트"), nullptr);
              EXPECT_EQ(t.Voices().size(), 1u);
+             t.world.Frame();
+             EXPECT_NE(t.Play("히트"), nullptr) << "two frames of 1/64 s are past the 0.03 s cooldown";
          }},
         {"a play exactly one cooldown after the last accepted one plays",
          [](AudioManagerTest& t) {

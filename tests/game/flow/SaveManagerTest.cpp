@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/StageManager.h"
 #include "game/menu/StatsUpgrade.h"
-#include "tests/game/flow/TempFolder.h"
+#include "tests/engine/io/TempFolder.h"
 
 namespace {
 
@@ -24,15 +23,6 @@ using engine::LogLevel;
 using game::CurrencyManager;
 using game::SaveData;
 using game::SaveManager;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // The app's first scene on a fresh data folder, with a stand-in for the in-game scene.
 class SaveTest : public testing::Test {
@@ -54,7 +44,7 @@ protected:
         world.Frame();
     }
     std::filesystem::path SaveFile() const { return folder.Path() / "playerData.json"; }
-    void Store(const SaveData& data) const { WriteFile(SaveFile(), engine::Json::WritePretty(data)); }
+    void Store(const SaveData& data) const { folder.Write("playerData.json", engine::Json::WritePretty(data)); }
     static CurrencyManager& Profile() { return *CurrencyManager::instance; }
     static SaveManager& Saves() { return *SaveManager::instance; }
 
@@ -115,7 +105,7 @@ TEST_F(SaveTest, TheWrittenFileHasTheTwentyMembersInOrderWithTheirJsonTypes) {
     Profile().userName = "ninja";
     Saves().SaveCurrentPlayerData();
 
-    const std::string text = ReadFile(SaveFile());
+    const std::string text = TempFolder::Read(SaveFile());
     EXPECT_NE(text.find("\n    \"gold\": 77,\n"), std::string::npos) << "pretty-printed:\n" << text;
     const nlohmann::ordered_json file = engine::Json::Parse(text);
     enum Type { Integer, Float, Boolean, String };
@@ -146,7 +136,7 @@ TEST_F(SaveTest, TheWrittenFileHasTheTwentyMembersInOrderWithTheirJsonTypes) {
 }
 
 TEST_F(SaveTest, MembersMissingFromTheFileTakeTheirDefaults) {
-    WriteFile(SaveFile(), R"({"gold": 7, "isTutorialClear": true, "userName": "닌자"})");
+    folder.Write("playerData.json", R"({"gold": 7, "isTutorialClear": true, "userName": "닌자"})");
     Start();
     const SaveData loaded = Saves().Load();
     EXPECT_EQ(loaded.gold, 7);
@@ -174,7 +164,7 @@ TEST_F(SaveTest, AnUnusableFileIsReportedKeptAsideAndReplacedByTheNextSave) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());
-        WriteFile(SaveFile(), c.text);
+        folder.Write("playerData.json", c.text);
         engine::LogCapture log;
         engine::World app;
         UseDataFolder(app);
@@ -186,11 +176,11 @@ TEST_F(SaveTest, AnUnusableFileIsReportedKeptAsideAndReplacedByTheNextSave) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, "❌ 저장 데이터를 읽을 수 없습니다: "));
         EXPECT_FLOAT_EQ(Profile().attackPower, 30.0f);
         EXPECT_FALSE(Profile().tutorialClear);
-        EXPECT_EQ(ReadFile(folder.Path() / "playerData.corrupt-1.json"), c.text);
+        EXPECT_EQ(TempFolder::Read(folder.Path() / "playerData.corrupt-1.json"), c.text);
         EXPECT_FALSE(std::filesystem::exists(SaveFile()));
 
         Saves().SaveCurrentPlayerData();
-        EXPECT_EQ(engine::Json::Read<SaveData>(ReadFile(SaveFile())).attackPower, 30.0f);
+        EXPECT_EQ(engine::Json::Read<SaveData>(TempFolder::Read(SaveFile())).attackPower, 30.0f);
     }
 }
 
@@ -198,12 +188,12 @@ TEST_F(SaveTest, EveryFileKeptAsideGetsItsOwnName) {
     Store(ClearedTutorial());
     Start();
     for (const char* text : {"first", "second", "third"}) {
-        WriteFile(SaveFile(), text);
+        folder.Write("playerData.json", text);
         Saves().Load();
     }
-    EXPECT_EQ(ReadFile(folder.Path() / "playerData.corrupt-1.json"), "first");
-    EXPECT_EQ(ReadFile(folder.Path() / "playerData.corrupt-2.json"), "second");
-    EXPECT_EQ(ReadFile(folder.Path() / "playerData.corrupt-3.json"), "third");
+    EXPECT_EQ(TempFolder::Read(folder.Path() / "playerData.corrupt-1.json"), "first");
+    EXPECT_EQ(TempFolder::Read(folder.Path() / "playerData.corrupt-2.json"), "second");
+    EXPECT_EQ(TempFolder::Read(folder.Path() / "playerData.corrupt-3.json"), "third");
 }
 
 TEST_F(SaveTest, AFileThatCannotBeReadIsKeptAsideToo) {
@@ -226,6 +216,25 @@ TEST_F(SaveTest, AFailedWriteIsReportedAndLeavesWhatWasThere) {
     EXPECT_TRUE(std::filesystem::is_directory(SaveFile() / "inside"));
 }
 
+TEST_F(SaveTest, ASaveReplacesTheFileWholeInsteadOfRewritingItInPlace) {
+    SaveData stored = ClearedTutorial();
+    stored.gold = 10;
+    Store(stored);
+    Start();
+    // A second name for the old file's contents: writing in place would change what it reads.
+    const std::filesystem::path oldContents = folder.Path() / "held";
+    std::filesystem::create_hard_link(SaveFile(), oldContents);
+    const std::string before = TempFolder::Read(SaveFile());
+
+    Profile().heldGold = 99;
+    Saves().SaveCurrentPlayerData();
+    EXPECT_EQ(TempFolder::Read(oldContents), before);
+    EXPECT_EQ(engine::Json::Read<SaveData>(TempFolder::Read(SaveFile())).gold, 99);
+    std::vector<std::string> names = folder.Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"held", "playerData.json"})) << "no temporary file is left behind";
+}
+
 TEST_F(SaveTest, SavingTheProfileLogsItsLoadBeforeItsSave) {
     Start();
     engine::LogCapture log;
@@ -242,7 +251,7 @@ TEST_F(SaveTest, SavingTheProfileLogsItsLoadBeforeItsSave) {
 TEST_F(SaveTest, LevelsAndPricesComeFromTheLastStatPageOrElseFromTheStoredSave) {
     Start();
     Saves().SaveCurrentPlayerData();
-    SaveData written = engine::Json::Read<SaveData>(ReadFile(SaveFile()));
+    SaveData written = engine::Json::Read<SaveData>(TempFolder::Read(SaveFile()));
     EXPECT_EQ((std::vector<int>{written.attackPowerLevel, written.criticalDamageLevel, written.swipeCountLevel,
                                 written.attackPowerCost, written.criticalDamageCost, written.swipeCountCost}),
               (std::vector<int>{1, 1, 1, 50, 50, 100}))
@@ -253,7 +262,7 @@ TEST_F(SaveTest, LevelsAndPricesComeFromTheLastStatPageOrElseFromTheStoredSave) 
     stored.swipeCountCost = 900;
     Store(stored);
     Saves().SaveCurrentPlayerData();
-    written = engine::Json::Read<SaveData>(ReadFile(SaveFile()));
+    written = engine::Json::Read<SaveData>(TempFolder::Read(SaveFile()));
     EXPECT_EQ(written.attackPowerLevel, 4);
     EXPECT_EQ(written.swipeCountCost, 900);
 
@@ -262,7 +271,7 @@ TEST_F(SaveTest, LevelsAndPricesComeFromTheLastStatPageOrElseFromTheStoredSave) 
     game::StatsUpgrade::instance->attackPowerCost = 321;
     world.LoadSceneNow("03.Ingame");
     Saves().SaveCurrentPlayerData();
-    written = engine::Json::Read<SaveData>(ReadFile(SaveFile()));
+    written = engine::Json::Read<SaveData>(TempFolder::Read(SaveFile()));
     EXPECT_EQ(written.criticalDamageLevel, 6) << "the unloaded page's values";
     EXPECT_EQ(written.attackPowerCost, 321);
     EXPECT_EQ(written.attackPowerLevel, 1);
@@ -303,7 +312,7 @@ TEST_F(SaveTest, TheInfinityTopStageRisesOnlyFromARunOfInfinityMode) {
         }
         game::ChapterManager::instance->currentChapter = c.chosenAtSave;
         Saves().SaveCurrentPlayerData();
-        EXPECT_EQ(engine::Json::Read<SaveData>(ReadFile(SaveFile())).infinityModeTopStage, c.written);
+        EXPECT_EQ(engine::Json::Read<SaveData>(TempFolder::Read(SaveFile())).infinityModeTopStage, c.written);
     }
 }
 

@@ -8,12 +8,27 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/AssetPaths.h"
+#include "engine/io/FileServices.h"
+#include "engine/io/Json.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/ui/Toggle.h"
+#include "game/combat/SkillManager.h"
+#include "game/content/BootScene.h"
+#include "game/content/GameContent.h"
 #include "game/content/IngamePools.h"
 #include "game/content/PersistentServices.h"
+#include "game/content/SwipeRig.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/AudioObject.h"
+#include "game/flow/ChapterManager.h"
+#include "game/flow/CurrencyManager.h"
+#include "game/flow/GhostSkin.h"
 #include "game/flow/ObjectPool.h"
 #include "game/flow/Returntopool.h"
+#include "game/flow/SaveManager.h"
+#include "game/flow/Setting.h"
+#include "tests/engine/io/TempFolder.h"
 
 namespace {
 
@@ -51,6 +66,8 @@ class ServiceContentTest : public testing::Test {
 protected:
     ServiceContentTest() {
         game::IngamePools::RegisterTemplates(world);
+        game::SwipeRig::RegisterTemplates(
+            world, std::make_shared<engine::SpriteCache>(engine::AssetPaths::FromEnvironment().SpritesFolder().string()));
         world.RegisterScene("Ingame", [](engine::World& w) {
             std::vector<game::Pool> pools = game::IngamePools::List();
             std::erase_if(pools, [](const game::Pool& pool) {
@@ -94,6 +111,51 @@ TEST_F(ServiceContentTest, EveryKeyOfTheSoundTablePlaysASynthesisedClip) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_EQ(world.FindObjectsOfType<game::AudioObject>().size(), 13u);
+}
+
+TEST(BootSceneTest, TheGamesFirstSceneHoldsEveryKeptServiceWithTheProfileFromTheSave) {
+    TempFolder folder;
+    game::SaveData stored;
+    stored.isTutorialClear = true;
+    stored.gold = 321;
+    folder.Write("playerData.json", engine::Json::WritePretty(stored));
+    engine::World world;
+    world.AddSystem<engine::FileServices>(engine::AssetPaths::FromEnvironment(), engine::PersistentData(folder.Path()));
+    RegisterGameContent(world);
+    ASSERT_FALSE(world.SceneNames().empty());
+    EXPECT_EQ(world.SceneNames().front(), game::BootScene::Name);
+
+    engine::LogCapture log;
+    world.LoadSceneNow(game::BootScene::Name);
+    world.Frame();
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(game::CurrencyManager::instance->heldGold, 321) << "the save manager was there before the profile's first frame";
+    EXPECT_EQ(world.ActiveSceneName(), game::BootScene::Name);
+    const auto objectOf = [](const auto& instance) -> const engine::SceneObject* {
+        return instance.IsAlive() ? &instance->GetObject() : nullptr;
+    };
+    const std::pair<const char*, const engine::SceneObject*> services[] = {
+        {"SaveManager", objectOf(game::SaveManager::instance)},
+        {"CurrencyManager", objectOf(game::CurrencyManager::instance)},
+        {"ChapterManager", objectOf(game::ChapterManager::instance)},
+        {"AudioManager", objectOf(game::AudioManager::instance)},
+        {"Setting", objectOf(game::Setting::instance)},
+        {"GhostSkin", objectOf(game::GhostSkin::instance)},
+        {"SkillManager", objectOf(game::SkillManager::instance)},
+    };
+    for (const auto& [name, registered] : services) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(world.FindObject(name), nullptr);
+        EXPECT_EQ(world.FindObject(name), registered);
+    }
+
+    world.RegisterScene("Elsewhere", [](engine::World&) {});
+    world.LoadSceneNow("Elsewhere");
+    game::Setting& settings = *game::Setting::instance;
+    settings.SettingPanel(true);
+    EXPECT_TRUE(settings.settigPanel->IsActiveSelf()) << "the panel is kept with the settings";
+    settings.hapticToggle->SetIsOn(true);
+    EXPECT_TRUE(settings.isHaptic);
 }
 
 }  // namespace
