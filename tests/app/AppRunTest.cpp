@@ -58,6 +58,9 @@ TEST(AppRun, ASceneIsSteppedByPhysicsAndItsCanvasDrawnOverTheWorld) {
         panel.AddComponent<engine::RectTransform>()->SetLayout({0, 0}, {1, 0.5f}, {0, 0}, {}, {});
         panel.AddComponent<engine::Image>()->color = engine::Color::Red();
     });
+    // The game's first start sends a fresh profile to the in-game scene at the end of the
+    // first frame; the probe replaces whatever that opened.
+    world.Frame();
     world.LoadSceneNow("Probe");
 
     ASSERT_EQ(app.Run(), 0);
