@@ -12,4 +12,6 @@ void TutorialManager::OnCreate() {
     }
 }
 
+void TutorialManager::CompleteCurrentStep() { ++currentTutorialIndex; }
+
 }  // namespace game

@@ -6,7 +6,8 @@
 namespace game {
 
 /// The first run's tutorial. It registers itself as `instance` only while the live profile has
-/// not cleared the tutorial. Holds, so far, the step and message state that the swipe reads.
+/// not cleared the tutorial. Holds, so far, the step and message state that the swipe reads and
+/// the step completion that the fruit call; the steps themselves come with the tutorial.
 class TutorialManager : public engine::Component {
 public:
     static engine::StrongHandle<TutorialManager> instance;
@@ -15,6 +16,9 @@ public:
     int currentTutorialIndex = -1;
     /// A message phase runs; swiping is blocked meanwhile.
     bool isTutorial = false;
+
+    /// The step's action has happened: on to the next step.
+    void CompleteCurrentStep();
 
     void OnCreate() override;
 };

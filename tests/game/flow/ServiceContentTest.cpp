@@ -39,6 +39,10 @@ const std::set<std::string> kEnemyTags = {"Apple", "Banana", "GoldApple", "MiniA
                                           "AbocadoWidth", "WaterMelon", "Orange", "Grape", "Coconut",
                                           "GrapeKernel", "WaterMelonPiece"};
 
+const std::set<std::string> kEffectTags = {"AttackBoomEffect", "BlockText", "DamageText", "CriticalDamageText",
+                                           "HitEffect", "CriticalHitEffect", "BoomEffect", "EXP", "EXPEffect",
+                                           "Gold", "SpriteCutPiece"};
+
 TEST(IngamePoolsTest, EveryTagTheGameSpawnsHasAPoolNamedAfterItsTemplate) {
     std::set<std::string> expected = kEnemyTags;
     for (const char* tag : {"AttackBoomEffect", "BlockText", "DamageText", "CriticalDamageText", "HitEffect",
@@ -56,7 +60,8 @@ TEST(IngamePoolsTest, EveryTagTheGameSpawnsHasAPoolNamedAfterItsTemplate) {
     EXPECT_EQ(listed, expected);
 }
 
-// The in-game pools whose templates are ours (the enemies come with the enemy factory).
+// The in-game pools whose templates are ours (the enemies and the hit and death effects come
+// with their own content).
 class ServiceContentTest : public testing::Test {
 protected:
     ServiceContentTest() {
@@ -65,7 +70,9 @@ protected:
             world, std::make_shared<engine::SpriteCache>(engine::AssetPaths::FromEnvironment().SpritesFolder().string()));
         world.RegisterScene("Ingame", [](engine::World& w) {
             std::vector<game::Pool> pools = game::IngamePools::List();
-            std::erase_if(pools, [](const game::Pool& pool) { return kEnemyTags.contains(pool.poolName); });
+            std::erase_if(pools, [](const game::Pool& pool) {
+                return kEnemyTags.contains(pool.poolName) || kEffectTags.contains(pool.poolName);
+            });
             w.CreateObject("ObjectPool").AddComponent<ObjectPool>()->poolList = pools;
         });
         world.RegisterScene("Boot", [](engine::World& w) { game::PersistentServices::Build(w); });
@@ -84,10 +91,10 @@ TEST_F(ServiceContentTest, ThePoolsFillWithoutErrorsAndTheSelfReturningOnesComeB
     EXPECT_NE(voice->GetComponent<engine::AudioSource>(), nullptr);
     EXPECT_NE(voice->GetComponent<game::AudioObject>(), nullptr);
 
-    engine::SceneObject* damage = ObjectPool::SpawnFromPool("DamageText", {});
-    const float life = damage->GetComponent<game::Returntopool>()->time;
+    engine::SceneObject* wave = ObjectPool::SpawnFromPool("Wave", {});
+    const float life = wave->GetComponent<game::Returntopool>()->time;
     world.RunForRealSeconds(life + 0.05);
-    EXPECT_FALSE(damage->IsActiveSelf());
+    EXPECT_FALSE(wave->IsActiveSelf());
 }
 
 TEST_F(ServiceContentTest, EveryKeyOfTheSoundTablePlaysASynthesisedClip) {

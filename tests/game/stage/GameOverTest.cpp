@@ -136,17 +136,16 @@ TEST(GameOver, ResurrectionButtonWithNobodyToSweepStillResumesAndResetsTheCamera
     EXPECT_FLOAT_EQ(camera.Position().y, 0.0f);
 }
 
-TEST(GameOver, FallingEnemyStopsOnTheGroundLayer) {
+TEST(GameOver, FallingFruitIsTakenAtTheTopOfTheGroundLayer) {
     IngameFixture f;
     engine::SceneObject& ground = f.Find("Ground");
     EXPECT_EQ(engine::PhysicsWorld::Of(f.world).GetLayers().LayerToName(ground.Layer()), "Ground");
-    Enemy& apple = *f.Alive()[2];
-    f.RealSecondsUntil([&] { return apple.isGrounded; });
-    const float landed = apple.GetTransform().Position().y;
+    Enemy& first = *f.Alive()[0];  // a mini apple, the fastest of the stage
+    f.RealSecondsUntil([&] { return !first.GetObject().IsActiveSelf(); });
+    const float landed = first.GetTransform().Position().y;
     EXPECT_NEAR(landed, ground.GetTransform().Position().y + 0.6f + 0.45f, 0.05f) << "circle meets the ground's top";
-    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Info, "Apple(Clone)이 ground 트리거에 닿음! 위치: ("));
-    f.world.RunFrames(30);
-    EXPECT_FLOAT_EQ(apple.GetTransform().Position().y, landed);
+    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Info, "MiniApple(Clone)이 ground 트리거에 닿음! 위치: ("));
+    EXPECT_TRUE(f.Stage().isGameOver);
 }
 
 TEST(GameOver, LastEnemyOnTheGroundRunsBothEffectsAndLeavesNormalTime) {

@@ -33,6 +33,7 @@ public:
         std::vector<game::Enemy*> fruits = game.Alive();
         for (std::size_t i = 0; i < fruits.size(); ++i) {
             fruits[i]->fallSpeed = 0.0f;
+            fruits[i]->rotationSpeed = 0.0f;
             fruits[i]->GetTransform().SetPosition({-2.0f + static_cast<float>(i), 30.0f, 0.0f});
         }
         return fruits;
