@@ -78,7 +78,7 @@ std::string AppUsage() {
     return "usage: slashfall [options]\n"
            "  --headless            no window: software rendering, simulated clock\n"
            "  --frames N            stop after N frames\n"
-           "  --seconds S           stop after S seconds of game time\n"
+           "  --seconds S           stop after S seconds of the game's clock\n"
            "  --input FILE          replay a pointer script (JSON)\n"
            "  --screenshot FILE     write a PNG of the last frame (or of --screenshot-frame N)\n"
            "  --screenshot-frame N  the frame to write\n"

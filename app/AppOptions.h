@@ -10,7 +10,7 @@ struct AppOptions {
     bool headless = false;
     /// Stop after this many frames (0: run until the window closes).
     long frames = 0;
-    /// Stop after this much game time in seconds (0: no limit).
+    /// Stop after this many seconds of the game's clock, simulated in headless runs (0: no limit).
     double seconds = 0.0;
     std::string inputScript;
     std::string screenshotPath;

@@ -4,7 +4,7 @@
 #include "game/content/BootScene.h"
 #include "game/content/IngameScene.h"
 
-// The boot scene is registered first, so that a plain launch opens it.
+// The first scene is registered first, so that a plain launch opens it.
 void RegisterGameContent(engine::World& world) {
     game::BootScene::Register(world);
     game::IngameScene::Register(world);

@@ -21,10 +21,12 @@
 #include "game/combat/Tower.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/IngamePools.h"
+#include "game/content/PersistentServices.h"
 #include "game/content/StageLists.h"
 #include "game/content/SwipeRig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectPool.h"
+#include "game/flow/SaveManager.h"
 #include "game/flow/StageManager.h"
 
 namespace game {
@@ -186,6 +188,11 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run)
 }
 
 void Build(engine::World& world, SpriteCache& sprites) {
+    // Started on its own (straight from the command line), the scene is the game's first scene
+    // and brings the services that one would have left behind.
+    if (!SaveManager::instance.IsAlive()) {
+        PersistentServices::Build(world);
+    }
     BuildCamera(world);
     world.CreateObject("ObjectPool").AddComponent<ObjectPool>()->poolList = IngamePools::List();
     auto* perks = world.CreateObject("PerkManager").AddComponent<PerkManager>();

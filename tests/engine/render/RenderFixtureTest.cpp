@@ -43,16 +43,16 @@ protected:
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateHeadless(540, 960);
     World world;
     RenderSystem& system = world.AddSystem<RenderSystem>(world, *renderer);
-    SpriteCache sprites{std::string(SLASHFALL_SOURCE_DIR) + "/assets/sprites"};
+    SpriteCache sprites{std::string(SLASHFALL_SOURCE_DIR) + "/tests/engine/render/fixtures"};
 };
 
 TEST_F(RenderFixtureTest, EveryKindOfDrawLandsWhereTheSceneSaysAndIsSaved) {
     // A white-and-red bar, one unit by half a unit, turned a quarter anticlockwise and tinted
     // yellow: its red half now points up. At 96 pixels per unit its centre is at (126, 192).
-    AddSprite("bar", "test_arrow.svg", {-1.5f, 3, 0}, {1, 1, 0, 1}).GetTransform().SetRotation(90);
+    AddSprite("bar", "arrow.svg", {-1.5f, 3, 0}, {1, 1, 0, 1}).GetTransform().SetRotation(90);
 
     // The right half of a disc, cut through its centre; centre at (414, 192).
-    SpriteRenderer& piece = AddSprite("piece", "test_disc.svg", {1.5f, 3, 0}, {1, 0.5f, 0, 1});
+    SpriteRenderer& piece = AddSprite("piece", "disc.svg", {1.5f, 3, 0}, {1, 0.5f, 0, 1});
     piece.material = std::make_shared<Material>("MultiCut", MaterialPreset::SpriteCut);
     MaterialPropertyBlock cut;
     cut.SetInt("_CutCount", 1);
@@ -71,8 +71,8 @@ TEST_F(RenderFixtureTest, EveryKindOfDrawLandsWhereTheSceneSaysAndIsSaved) {
     SceneObject& maskObject = world.CreateObject("mask");
     maskObject.GetTransform().SetPosition({0, -3, 0});
     maskObject.GetTransform().SetLocalScale({2, 2, 1});
-    maskObject.AddComponent<SpriteMask>()->sprite = sprites.Load("test_disc.svg");
-    SpriteRenderer& masked = AddSprite("masked", "test_disc.svg", {0, -3, 0}, {1, 0, 1, 1});
+    maskObject.AddComponent<SpriteMask>()->sprite = sprites.Load("disc.svg");
+    SpriteRenderer& masked = AddSprite("masked", "disc.svg", {0, -3, 0}, {1, 0, 1, 1});
     masked.sprite = Sprite::FromSvgText(test::RectSvg(100, 100));
     masked.GetTransform().SetLocalScale({3, 3, 1});
     masked.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;

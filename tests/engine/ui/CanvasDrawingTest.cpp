@@ -35,7 +35,7 @@ protected:
         eye.AddComponent<Camera>()->backgroundColor = background;
         world.AddSystem<InputSystem>(world).State().SetSource(pointer);
         world.AddSystem<RenderSystem>(world, *renderer);
-        ui = &world.AddSystem<UiSystem>(world);
+        ui = &world.AddSystem<UiSystem>(world, renderer.get());
         canvas = world.CreateObject("Canvas").AddComponent<Canvas>();
     }
 
