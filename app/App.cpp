@@ -126,6 +126,9 @@ int App::Run() {
             screenshotRequested = true;
         }
         world->Frame();
+        if (!options.headless) {
+            pacer.EndFrame(engine::Time::TargetFrameRate());
+        }
     }
     if (options.screenshotPath.empty()) {
         return 0;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include "app/App.h"
 #include "engine/core/Time.h"
@@ -12,15 +13,18 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
 
-// A headless run of `frames` frames that leaves its last picture at `shot` (removed first).
-AppOptions HeadlessRun(long frames, const std::filesystem::path& shot) {
-    std::filesystem::remove(shot);
+// A headless run of `frames` frames that leaves its last picture at `shot` (removed first), if given.
+AppOptions HeadlessRun(long frames, const std::filesystem::path& shot = {}) {
+    if (!shot.empty()) {
+        std::filesystem::remove(shot);
+    }
     AppOptions options;
     options.headless = true;
     options.frames = frames;
@@ -77,6 +81,31 @@ TEST(AppRun, ASceneIsSteppedByPhysicsAndItsCanvasDrawnOverTheWorld) {
     EXPECT_EQ(pixel(picture->w / 2, picture->h / 4), (std::array<int, 3>{0, 0, 255})) << "the camera's background";
     EXPECT_EQ(pixel(picture->w / 2, picture->h * 3 / 4), (std::array<int, 3>{255, 0, 0})) << "the canvas panel";
     SDL_FreeSurface(picture);
+}
+
+TEST(AppRun, APointerScriptClicksAButtonOnTheCanvas) {
+    const std::filesystem::path script = std::filesystem::path(SLASHFALL_BINARY_DIR) / "app-click-script.json";
+    std::ofstream(script) << R"({"events": [{"time": 0.1, "type": "press", "x": 270, "y": 240},
+                                           {"time": 0.2, "type": "release", "x": 270, "y": 240}]})";
+    AppOptions options = HeadlessRun(30);
+    options.inputScript = script.string();
+    App app(options);
+    engine::World& world = app.GetWorld();
+    int clicks = 0;
+    world.RegisterScene("Probe", [&](engine::World& scene) {
+        // A button over the lower half of the field (screen y 0..480).
+        engine::SceneObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::SceneObject& face = scene.CreateObject("Button", &canvas);
+        face.AddComponent<engine::RectTransform>()->SetLayout({0, 0}, {1, 0.5f}, {0, 0}, {}, {});
+        face.AddComponent<engine::Image>();
+        face.AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    });
+    world.Frame();
+    world.LoadSceneNow("Probe");
+
+    ASSERT_EQ(app.Run(), 0);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(AppRun, TheExitCodeSaysWhetherTheScreenshotWasWritten) {

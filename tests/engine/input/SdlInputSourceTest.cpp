@@ -1,7 +1,7 @@
 #include "engine/input/SdlInputSource.h"
 
 #include "engine/input/InputState.h"
-#include "engine/render/SdlRenderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -178,21 +178,9 @@ TEST_F(SdlInputSourceTest, FocusChangesArePauseAndResumeAndResizesKeepTheField) 
     EXPECT_EQ(input.PointerPosition().y, 200.0f);
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
-
 TEST(SdlInputSourceWindowed, PositionsAreFieldPixelsInAWiderLetterboxedWindow) {
-    // The dummy video driver needs no display; each test runs in its own process.
-    ASSERT_EQ(setenv("SDL_VIDEODRIVER", "dummy", 1), 0);
-    SdlRenderer::WindowSettings settings;
-    settings.windowWidth = 1000;
-    settings.windowHeight = 960;
-    settings.vsync = false;
-    auto renderer = SdlRenderer::CreateWindowed(settings);
     // The 540 × 960 field sits between bars 230 window pixels wide.
+    auto renderer = test::DummyWindow(1000, 960, 540, 960);
     auto source = std::make_shared<SdlInputSource>(renderer->Width(), renderer->Height());
     InputState input;
     input.SetSource(source);
