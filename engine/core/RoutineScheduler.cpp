@@ -55,10 +55,12 @@ void RoutineScheduler::StopAll(const Component* owner) {
     }
     const std::size_t count = active.size();
     for (std::size_t i = 0; i < count && owner->activeRoutines > 0; ++i) {
-        std::shared_ptr<RoutineState> state = active[i];
-        if (state->owner == owner) {
-            Stop(state);
+        if (active[i]->owner != owner) {
+            continue;
         }
+        // A copy: stopping may resume routines that start others, which can move `active`.
+        std::shared_ptr<RoutineState> state = active[i];
+        Stop(state);
     }
 }
 
