@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/RoutineMemory.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ constexpr double TimeEpsilon = 1e-5;
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(RoutineAllocator<RoutineState>());
     state->top = routine.Release();
     if (!state->top) {
         state->finished = true;
