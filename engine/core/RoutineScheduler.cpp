@@ -31,6 +31,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     state->owner = owner;
     if (owner != nullptr) {
         ++owner->activeRoutines;
+        owner->lastRoutine = state.get();
     }
     state->slot = active.size();
     active.push_back(state);
@@ -54,6 +55,11 @@ void RoutineScheduler::StopAll(const Component* owner) {
     if (owner == nullptr || owner->activeRoutines == 0) {
         return;
     }
+    if (owner->activeRoutines == 1 && owner->lastRoutine != nullptr) {
+        std::shared_ptr<RoutineState> state = active[owner->lastRoutine->slot];
+        Stop(state);
+        return;
+    }
     const std::size_t count = active.size();
     for (std::size_t i = 0; i < count && owner->activeRoutines > 0; ++i) {
         if (active[i]->owner != owner) {
@@ -72,6 +78,10 @@ void RoutineScheduler::StopEverything() {
         state->stopRequested = true;
         if (!state->running && !state->finished) {
             Finish(*state);
+        }
+        // One still running outlives its book-keeping; its owner must not point at it.
+        if (state->owner != nullptr && state->owner->lastRoutine == state.get()) {
+            state->owner->lastRoutine = nullptr;
         }
     }
     active.clear();
@@ -139,6 +149,9 @@ void RoutineScheduler::Finish(RoutineState& state) {
     }
     if (state.owner != nullptr) {
         --state.owner->activeRoutines;
+        if (state.owner->lastRoutine == &state) {
+            state.owner->lastRoutine = nullptr;
+        }
         state.owner = nullptr;
     }
     ResumeWaitersOf(state);
