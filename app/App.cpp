@@ -10,7 +10,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -19,9 +18,11 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/io/FileServices.h"
 #include "engine/net/HttpClient.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
 
 namespace {
@@ -68,10 +69,7 @@ App::App(const AppOptions& appOptions) : options(appOptions) {
     if (!options.inputScript.empty()) {
         input.State().SetSource(std::make_shared<engine::ScriptedInputSource>(engine::ScriptedInputSource::FromJson(ReadFile(options.inputScript))));
     } else if (!options.headless) {
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(renderer->Window(), &width, &height);
-        windowInput = std::make_shared<engine::SdlInputSource>(width, height);
+        windowInput = std::make_shared<engine::SdlInputSource>(renderer->Width(), renderer->Height());
         input.State().SetSource(windowInput);
     }
     if (options.headless) {
@@ -80,7 +78,9 @@ App::App(const AppOptions& appOptions) : options(appOptions) {
         world->AddSystem<engine::AudioSystem>(engine::AudioBackendFactory::Create());
     }
     world->AddSystem<engine::HttpClient>();
+    world->AddSystem<engine::PhysicsWorld>();
     renderSystem = &world->AddSystem<engine::RenderSystem>(*world, *renderer);
+    world->AddSystem<engine::UiSystem>(*world, renderer.get());
 
     RegisterGameContent(*world);
     const std::string scene = StartScene(*world, options.scene);
@@ -111,24 +111,29 @@ bool App::LimitReached() const {
     if (options.frames > 0 && engine::Time::FrameCount() >= options.frames) {
         return true;
     }
-    return options.seconds > 0.0 && engine::Time::NowPrecise() + 1e-9 >= options.seconds;
+    // The game's clock, not its scaled time: a paused game (time scale 0) must still end the run.
+    return options.seconds > 0.0 && engine::Time::RealTimePrecise() + 1e-9 >= options.seconds;
 }
 
 int App::Run() {
-    bool screenshotWritten = false;
+    bool screenshotRequested = false;
     while (!LimitReached()) {
         if (!options.headless && !PumpWindowEvents()) {
             break;
         }
         if (!options.screenshotPath.empty() && options.screenshotFrame == engine::Time::FrameCount() + 1) {
             renderSystem->RequestScreenshot(options.screenshotPath);
-            screenshotWritten = true;
+            screenshotRequested = true;
         }
         world->Frame();
+        if (!options.headless) {
+            pacer.EndFrame(engine::Time::TargetFrameRate());
+        }
     }
-    if (!options.screenshotPath.empty() && !screenshotWritten && !renderer->SavePng(options.screenshotPath)) {
-        engine::Log::Error("could not write the screenshot '" + options.screenshotPath + "'");
-        return 1;
+    if (options.screenshotPath.empty()) {
+        return 0;
     }
-    return 0;
+    // The renderer logs why a picture could not be written; the run then fails.
+    const bool saved = screenshotRequested ? renderSystem->LastScreenshotSaved() : renderer->SavePng(options.screenshotPath);
+    return saved ? 0 : 1;
 }

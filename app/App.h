@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/FramePacer.h"
 
 namespace engine {
 class RenderSystem;
@@ -12,8 +13,9 @@ class World;
 }  // namespace engine
 
 /// The game as a program: the world with every engine system, the game's content, and the loop
-/// that runs frames in a window (steady clock) or headless (simulated clock) until the window
-/// closes or the options' frame or time limit is reached.
+/// that runs frames in a window (steady clock, held to the target frame rate) or headless
+/// (simulated clock, as fast as it goes) until the window closes or the options' frame or time
+/// limit is reached.
 class App {
 public:
     /// Sets everything up; throws std::runtime_error with a readable message when something the
@@ -37,4 +39,5 @@ private:
     std::unique_ptr<engine::World> world;
     std::shared_ptr<engine::SdlInputSource> windowInput;
     engine::RenderSystem* renderSystem = nullptr;
+    FramePacer pacer;
 };

@@ -71,6 +71,10 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& arguments) {
     if (options.screenshotFrame > 0 && options.screenshotPath.empty()) {
         return {std::nullopt, "--screenshot-frame needs --screenshot"};
     }
+    // Without a window nothing else ends the run: stop once the picture is taken.
+    if (options.headless && !options.screenshotPath.empty() && options.frames == 0 && options.seconds == 0.0) {
+        options.frames = options.screenshotFrame > 0 ? options.screenshotFrame : AppOptions::HeadlessScreenshotFrames;
+    }
     return {options, ""};
 }
 
@@ -78,9 +82,10 @@ std::string AppUsage() {
     return "usage: slashfall [options]\n"
            "  --headless            no window: software rendering, simulated clock\n"
            "  --frames N            stop after N frames\n"
-           "  --seconds S           stop after S seconds of game time\n"
+           "  --seconds S           stop after S seconds of the game's clock\n"
            "  --input FILE          replay a pointer script (JSON)\n"
-           "  --screenshot FILE     write a PNG of the last frame (or of --screenshot-frame N)\n"
+           "  --screenshot FILE     write a PNG of the last frame (or of --screenshot-frame N);\n"
+           "                        headless with no limit: stop at that picture (frame 120)\n"
            "  --screenshot-frame N  the frame to write\n"
            "  --seed N              seed the random source\n"
            "  --data-dir DIR        folder of the save file and preferences\n"

@@ -7,10 +7,14 @@
 
 /// What the command line asks of the game.
 struct AppOptions {
+    /// A headless run that writes a screenshot but names no limit stops after this many frames
+    /// (or at its --screenshot-frame), once the scene has had time to settle.
+    static constexpr long HeadlessScreenshotFrames = 120;
+
     bool headless = false;
-    /// Stop after this many frames (0: run until the window closes).
+    /// Stop after this many frames (0: run until the window closes or the process is stopped).
     long frames = 0;
-    /// Stop after this much game time in seconds (0: no limit).
+    /// Stop after this many seconds of the game's clock, simulated in headless runs (0: no limit).
     double seconds = 0.0;
     std::string inputScript;
     std::string screenshotPath;

@@ -1,7 +1,10 @@
-// The frame loop's cost per behaviour callback against a bare loop of virtual calls over the
-// same objects. Run both in one process and compare: the "per_call" counters give the ratio.
+// The frame loop's cost per behaviour callback (1,000 objects of two behaviours, 1,000 waiting
+// routines) against a bare loop of virtual calls over the same number of objects. The last
+// benchmark runs both in turn in every iteration and reports the ratio of their medians.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -11,6 +14,7 @@
 namespace {
 
 constexpr int ObjectCount = 1000;
+constexpr double CallsPerFrame = ObjectCount * 2;
 
 class Spinner : public engine::Component {
 public:
@@ -30,21 +34,20 @@ engine::Routine Waiter() {
     }
 }
 
-void EngineFrame(benchmark::State& state) {
+// The world: every object has both behaviours, and one of them waits in a routine.
+struct EngineScene {
     engine::World world;
-    for (int i = 0; i < ObjectCount; ++i) {
-        engine::SceneObject& object = world.CreateObject("o");
-        object.AddComponent<Spinner>();
-        auto* counter = object.AddComponent<Counter>();
-        counter->StartRoutine(Waiter());
-    }
-    world.Frame();
-    for (auto _ : state) {
+
+    EngineScene() {
+        for (int i = 0; i < ObjectCount; ++i) {
+            engine::SceneObject& object = world.CreateObject("o");
+            object.AddComponent<Spinner>();
+            object.AddComponent<Counter>()->StartRoutine(Waiter());
+        }
         world.Frame();
     }
-    const double calls = static_cast<double>(state.iterations()) * ObjectCount * 2;
-    state.counters["per_call"] = benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
+    void Frame() { world.Frame(); }
+};
 
 // The baseline: the same two virtual calls per object with nothing around them.
 struct Virtual {
@@ -60,24 +63,72 @@ struct CounterV : Virtual {
     int frames = 0;
 };
 
-void BareVirtualLoop(benchmark::State& state) {
+struct BareLoop {
     std::vector<std::unique_ptr<Virtual>> objects;
-    for (int i = 0; i < ObjectCount; ++i) {
-        objects.push_back(std::make_unique<SpinnerV>());
-        objects.push_back(std::make_unique<CounterV>());
+
+    BareLoop() {
+        for (int i = 0; i < ObjectCount; ++i) {
+            objects.push_back(std::make_unique<SpinnerV>());
+            objects.push_back(std::make_unique<CounterV>());
+        }
     }
-    for (auto _ : state) {
+    void Frame() {
         for (auto& object : objects) {
             object->Tick();
         }
         benchmark::ClobberMemory();
     }
-    const double calls = static_cast<double>(state.iterations()) * ObjectCount * 2;
-    state.counters["per_call"] = benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+};
+
+void SetPerCall(benchmark::State& state) {
+    state.counters["per_call"] = benchmark::Counter(static_cast<double>(state.iterations()) * CallsPerFrame,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void EngineFrame(benchmark::State& state) {
+    EngineScene scene;
+    for (auto _ : state) {
+        scene.Frame();
+    }
+    SetPerCall(state);
+}
+
+void BareVirtualLoop(benchmark::State& state) {
+    BareLoop loop;
+    for (auto _ : state) {
+        loop.Frame();
+    }
+    SetPerCall(state);
+}
+
+double Median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+void EngineOverBareLoop(benchmark::State& state) {
+    EngineScene scene;
+    BareLoop loop;
+    std::vector<double> engine;
+    std::vector<double> bare;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        scene.Frame();
+        const auto middle = Clock::now();
+        loop.Frame();
+        const auto end = Clock::now();
+        engine.push_back(std::chrono::duration<double, std::nano>(middle - start).count());
+        bare.push_back(std::chrono::duration<double, std::nano>(end - middle).count());
+    }
+    state.counters["engine_ns_per_call"] = Median(engine) / CallsPerFrame;
+    state.counters["bare_ns_per_call"] = Median(bare) / CallsPerFrame;
+    state.counters["ratio"] = Median(engine) / Median(bare);
 }
 
 BENCHMARK(EngineFrame);
 BENCHMARK(BareVirtualLoop);
+BENCHMARK(EngineOverBareLoop)->MinTime(1.0);
 
 }  // namespace
 

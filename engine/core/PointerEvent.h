@@ -6,9 +6,9 @@ namespace engine {
 
 /// What a pointer callback is told: where the pointer is and how it moved.
 struct PointerEvent {
-    /// Position in window pixels (origin bottom-left, y up).
+    /// Position in screen pixels (origin bottom-left, y up).
     Vector2 position;
-    /// Movement since the previous pointer event of this press, in window pixels.
+    /// Movement since the previous pointer event of this press, in screen pixels.
     Vector2 delta;
     /// Position where the press began.
     Vector2 pressPosition;

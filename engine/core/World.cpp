@@ -71,23 +71,16 @@ bool World::HasTemplate(std::string_view name) const { return templates.find(nam
 SceneObject* World::Instantiate(std::string_view templateName) { return Instantiate(templateName, nullptr); }
 
 SceneObject* World::Instantiate(std::string_view templateName, SceneObject* parent) {
-    auto it = templates.find(templateName);
-    if (it == templates.end()) {
-        Log::Error("No template named '" + std::string(templateName) + "'");
-        return nullptr;
-    }
-    ++buildDepth;
-    SceneObject& root = CreateObject(std::string(templateName) + "(Clone)");
-    SafeInvoke([&] { it->second(root); });
-    if (parent != nullptr) {
-        root.GetTransform().SetParent(&parent->GetTransform(), false);
-    }
-    --buildDepth;
-    OnActiveChanged(root);
-    return &root;
+    return CopyTemplate(templateName, parent, {});
 }
 
 SceneObject* World::Instantiate(std::string_view templateName, Vector3 position, float rotation, SceneObject* parent) {
+    return CopyTemplate(templateName, parent,
+                        [&](Transform& transform) { transform.SetPositionAndRotation(position, rotation); });
+}
+
+SceneObject* World::CopyTemplate(std::string_view templateName, SceneObject* parent,
+                                 const std::function<void(Transform&)>& place) {
     auto it = templates.find(templateName);
     if (it == templates.end()) {
         Log::Error("No template named '" + std::string(templateName) + "'");
@@ -99,7 +92,9 @@ SceneObject* World::Instantiate(std::string_view templateName, Vector3 position,
     if (parent != nullptr) {
         root.GetTransform().SetParent(&parent->GetTransform(), false);
     }
-    root.GetTransform().SetPositionAndRotation(position, rotation);
+    if (place) {
+        place(root.GetTransform());
+    }
     --buildDepth;
     OnActiveChanged(root);
     return &root;

@@ -121,6 +121,9 @@ private:
     void ProcessDestroys();
     void ProcessSceneLoad();
     void BuildScene(const std::string& name);
+    /// A template's copy under `parent`, placed by `place` (when set) before its creation calls.
+    SceneObject* CopyTemplate(std::string_view templateName, SceneObject* parent,
+                              const std::function<void(Transform&)>& place);
     void RunPhysicsSteps();
     void RunFirstFrames();
     void CompactCallbackLists();

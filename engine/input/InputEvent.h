@@ -5,11 +5,14 @@
 #include "engine/input/PointerButton.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace engine {
 
-/// One change reported by an input source. Positions are window pixels with the origin at the
-/// bottom left and y up, the convention of every position the input layer gives out.
+/// One change reported by an input source. Positions are screen pixels with the origin at the
+/// bottom left and y up, the convention of every position the input layer gives out; screen
+/// pixels are the renderer's field, however large the window showing it is.
 struct InputEvent {
     enum class Type {
         ButtonDown,   ///< `button` went down at `position`
@@ -22,6 +25,7 @@ struct InputEvent {
         KeyDown,      ///< `key` went down (repeats are not events)
         KeyUp,        ///< `key` went up
         AppPause,     ///< the app lost (`paused`) or regained the focus
+        Text,         ///< `text` (UTF-8) was typed
     };
 
     Type type = Type::PointerMove;
@@ -31,6 +35,7 @@ struct InputEvent {
     Vector2 scroll;
     Key key = Key::Escape;
     bool paused = false;
+    std::string text;
 
     static InputEvent Button(Type type, PointerButton button, Vector2 position) {
         InputEvent event;
@@ -67,6 +72,12 @@ struct InputEvent {
         InputEvent event;
         event.type = Type::AppPause;
         event.paused = paused;
+        return event;
+    }
+    static InputEvent Typed(std::string text) {
+        InputEvent event;
+        event.type = Type::Text;
+        event.text = std::move(text);
         return event;
     }
 };

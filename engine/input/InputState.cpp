@@ -34,6 +34,7 @@ void InputState::StartFrame() {
     }
     wheel = Vector2::Zero();
     pauseChanges.clear();
+    typed.clear();
 }
 
 void InputState::Apply(const InputEvent& event) {
@@ -61,6 +62,9 @@ void InputState::Apply(const InputEvent& event) {
             break;
         case Type::AppPause:
             pauseChanges.push_back(event.paused);
+            break;
+        case Type::Text:
+            typed += event.text;
             break;
     }
 }

@@ -8,12 +8,13 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
 
-/// This frame's input: pointer, touches, wheel, keys and focus changes, as one source reported
-/// them up to the frame's sample. Every position is in window pixels, origin at the bottom left,
+/// This frame's input: pointer, touches, wheel, keys, typed text and focus changes, as one source reported
+/// them up to the frame's sample. Every position is in screen pixels, origin at the bottom left,
 /// y up; turning it into world or canvas points is the camera's and the canvas's job.
 class InputState {
 public:
@@ -49,6 +50,9 @@ public:
     /// True when the key went down during this frame, even if it went up again.
     bool WasKeyPressedThisFrame(Key key) const { return keys[static_cast<int>(key)].pressed; }
 
+    /// The text typed during this frame (UTF-8), in the order it was typed.
+    const std::string& TypedText() const { return typed; }
+
     /// This frame's focus changes in order: true when the app lost the focus (pause), false when
     /// it came back (resume). The frame forwards them to the components' app-pause callback.
     const std::vector<bool>& AppPauseChanges() const { return pauseChanges; }
@@ -79,6 +83,7 @@ private:
     std::vector<Touch> touches;
     Vector2 wheel;
     std::vector<bool> pauseChanges;
+    std::string typed;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 /// Replays timed pointer events, for tests and headless runs. Times are real seconds since
 /// start; an event is handed out by the first sample at or after its time, events of one time
-/// in the order they were given. Positions are window pixels, origin bottom left, y up.
+/// in the order they were given. Positions are screen pixels, origin bottom left, y up.
 class ScriptedInputSource : public IInputSource {
 public:
     /// A script such as {"events": [{"time": 0.5, "type": "press", "x": 540, "y": 800}, ...]};

@@ -42,7 +42,7 @@ std::optional<PointerButton> ButtonOf(Uint8 button) {
 
 }  // namespace
 
-SdlInputSource::SdlInputSource(int windowWidth, int windowHeight) : width(windowWidth), height(windowHeight) {}
+SdlInputSource::SdlInputSource(int fieldWidth, int fieldHeight) : width(fieldWidth), height(fieldHeight) {}
 
 void SdlInputSource::OnSdlEvent(const SDL_Event& event) {
     switch (event.type) {
@@ -70,6 +70,9 @@ void SdlInputSource::OnSdlEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             OnKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            queued.push_back(InputEvent::Typed(event.text.text));
             break;
         case SDL_WINDOWEVENT:
             OnWindow(event.window);
@@ -125,10 +128,6 @@ void SdlInputSource::OnKey(const SDL_KeyboardEvent& event) {
 
 void SdlInputSource::OnWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            width = event.data1;
-            height = event.data2;
-            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             queued.push_back(InputEvent::Pause(true));
             break;

@@ -9,14 +9,16 @@
 namespace engine {
 
 /// Input from the window's SDL events. The app owns the event pump and feeds every event it
-/// polls to `OnSdlEvent`; this source opens no window. The mouse and the first finger down are
+/// polls to `OnSdlEvent`; this source opens no window. The window's renderer draws a field of a
+/// fixed size scaled into the window, and SDL hands out mouse and finger positions in that field
+/// (letterbox bars and all), so positions are field pixels whatever the window's size. The mouse and the first finger down are
 /// the pointer (SDL's mouse events made from touches are ignored, the finger already counts);
-/// the focus leaving or coming back is reported as an app pause or resume.
+/// SDL's text input is the typed text; the focus leaving or coming back is reported as an app
+/// pause or resume.
 class SdlInputSource : public IInputSource {
 public:
-    /// The window's size in pixels, needed to flip y and to place touches; kept up to date by
-    /// the window's size-change events.
-    SdlInputSource(int windowWidth, int windowHeight);
+    /// The field's size in pixels, needed to flip y and to place touches.
+    SdlInputSource(int fieldWidth, int fieldHeight);
 
     /// Takes one event from the app's pump; events the input layer does not use are ignored.
     void OnSdlEvent(const SDL_Event& event);
@@ -30,8 +32,8 @@ private:
     void OnKey(const SDL_KeyboardEvent& event);
     void OnWindow(const SDL_WindowEvent& event);
 
-    int width;
-    int height;
+    const int width;
+    const int height;
     std::optional<SDL_FingerID> primaryFinger;
     std::vector<InputEvent> queued;
 };

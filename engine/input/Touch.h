@@ -9,7 +9,7 @@ namespace engine {
 /// What a touch did in the current frame.
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
-/// One finger on the screen: its id (stable while it touches), position in window pixels with
+/// One finger on the screen: its id (stable while it touches), position in screen pixels with
 /// the origin at the bottom left and y up, and this frame's phase.
 struct Touch {
     std::int64_t id = 0;

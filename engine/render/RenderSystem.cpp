@@ -52,7 +52,10 @@ int RenderSystem::SortingLayerIndex(std::string_view name) const {
 
 void RenderSystem::AddOverlay(std::function<void(IRenderer&)> draw) { overlays.push_back(std::move(draw)); }
 
-void RenderSystem::RequestScreenshot(std::string path) { screenshotPath = std::move(path); }
+void RenderSystem::RequestScreenshot(std::string path) {
+    screenshotPath = std::move(path);
+    lastScreenshotSaved = false;
+}
 
 void RenderSystem::CollectItems() {
     items.clear();
@@ -159,7 +162,7 @@ void RenderSystem::Draw() {
         overlay(renderer);
     }
     if (!screenshotPath.empty()) {
-        renderer.SavePng(screenshotPath);
+        lastScreenshotSaved = renderer.SavePng(screenshotPath);
         screenshotPath.clear();
     }
     renderer.EndFrame();

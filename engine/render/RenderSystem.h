@@ -36,6 +36,8 @@ public:
     void AddOverlay(std::function<void(IRenderer&)> draw);
     /// Writes the next frame drawn as a PNG file, before it is shown (so it works in a window too).
     void RequestScreenshot(std::string path);
+    /// Whether the last screenshot requested was written (false until one is drawn).
+    bool LastScreenshotSaved() const { return lastScreenshotSaved; }
 
     void Draw() override;
 
@@ -61,6 +63,7 @@ private:
     mutable std::set<std::string, std::less<>> unknownLayers;
     std::vector<std::function<void(IRenderer&)>> overlays;
     std::string screenshotPath;
+    bool lastScreenshotSaved = false;
     std::vector<Item> items;
     std::vector<SpriteMask*> masks;
 };

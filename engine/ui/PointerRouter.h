@@ -36,8 +36,6 @@ public:
 
     /// One frame: the pointer's state and the object under it (null when none).
     void Update(const PointerSample& sample, SceneObject* hovered);
-    /// The object the current drag goes to, or null.
-    SceneObject* DragTarget() const { return dragTarget.Get(); }
 
 private:
     using Callback = void (Component::*)(const PointerEvent&);

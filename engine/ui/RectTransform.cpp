@@ -63,16 +63,6 @@ void RectTransform::SetLayout(Vector2 newAnchorMin, Vector2 newAnchorMax, Vector
 
 void RectTransform::StretchToParent() { SetLayout({0.0f, 0.0f}, {1.0f, 1.0f}, pivot, {}, {}); }
 
-void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
-    const Rect parent = ParentRect();
-    if (axis == 0) {
-        sizeDelta.x = size - (anchorMax.x - anchorMin.x) * parent.width;
-    } else {
-        sizeDelta.y = size - (anchorMax.y - anchorMin.y) * parent.height;
-    }
-    Apply();
-}
-
 Rect RectTransform::LocalRect() const {
     const Vector2 size = Place(ParentRect(), anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta).size;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -83,8 +73,6 @@ Rect RectTransform::ParentRect() const {
     const RectTransform* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
     return parentRect != nullptr ? parentRect->LocalRect() : Rect{};
 }
-
-Canvas* RectTransform::GetCanvas() const { return GetObject().GetComponentInParent<Canvas>(); }
 
 Affine2D RectTransform::ToCanvas() const {
     const Canvas* canvas = Canvas::RootOf(GetObject());

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class Canvas;
-
 /// The rectangle a UI object covers, laid out in its parent's rectangle. The anchors (0..1 of
 /// the parent's width and height from its bottom-left) give a reference area; `sizeDelta` is
 /// what the rectangle is larger than that area, `anchoredPosition` is the pivot's offset from
@@ -51,14 +49,10 @@ public:
                    Vector2 newSizeDelta);
     /// Stretches over the whole parent (anchors 0..1, no size delta, no offset).
     void StretchToParent();
-    /// Sets the width (axis 0) or height (axis 1) keeping the anchors.
-    void SetSizeWithCurrentAnchors(int axis, float size);
 
     /// The rectangle in its own space, the pivot at the origin.
     Rect LocalRect() const;
     Vector2 Size() const { return LocalRect().Size(); }
-    /// The nearest canvas on this object or an ancestor; null when there is none.
-    Canvas* GetCanvas() const;
     /// Own space to canvas space (canvas pixels from the canvas's bottom-left, y up), through
     /// the transforms' scales and rotations.
     Affine2D ToCanvas() const;

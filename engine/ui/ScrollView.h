@@ -40,10 +40,8 @@ public:
     /// Told the normalized position after every frame in which the content moved.
     UiEvent<Vector2> onValueChanged;
 
+    /// Canvas pixels per second the content glides at.
     Vector2 Velocity() const { return velocity; }
-    void SetVelocity(Vector2 value) { velocity = value; }
-    void StopMovement() { velocity = {}; }
-    bool IsDragging() const { return dragging; }
 
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);

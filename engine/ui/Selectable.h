@@ -22,7 +22,6 @@ public:
     /// Its own flag and every canvas group above allow it.
     bool IsInteractable() const;
     bool IsPressed() const { return pressed; }
-    bool IsHovered() const { return hovered; }
 
     unsigned PointerInterests() const override;
     void OnPointerEnter(const PointerEvent& event) override;

@@ -16,14 +16,11 @@
 
 namespace engine {
 
-UiSystem::UiSystem(World& owner) : world(owner) {
+UiSystem::UiSystem(World& owner, const IRenderer* renderer) : world(owner), fieldRenderer(renderer) {
     if (auto* render = world.GetSystem<RenderSystem>()) {
-        renderer = &render->GetRenderer();
         render->AddOverlay([this](IRenderer& target) { DrawCanvases(target); });
     }
 }
-
-InputField* UiSystem::FocusedField() const { return focused.Get(); }
 
 void UiSystem::SetFocus(InputField* field) {
     InputField* previous = focused.Get();
@@ -39,16 +36,10 @@ void UiSystem::ClearFocus(const InputField* field) {
     }
 }
 
-void UiSystem::ReceiveText(std::string_view utf8) {
-    if (InputField* field = focused.Get()) {
-        field->InsertText(utf8);
-    }
-}
-
-void UiSystem::LayoutFor(const IRenderer* field) {
+void UiSystem::LayoutFor(const IRenderer* target) {
     for (Canvas* canvas : CanvasWalk::RootCanvases(world)) {
-        if (field != nullptr) {
-            canvas->SetFieldSize({static_cast<float>(field->Width()), static_cast<float>(field->Height())});
+        if (target != nullptr) {
+            canvas->SetFieldSize({static_cast<float>(target->Width()), static_cast<float>(target->Height())});
         } else {
             canvas->UpdatePlacement();
         }
@@ -116,7 +107,13 @@ void UiSystem::RoutePointer(const InputState& state) {
 
 void UiSystem::DeliverKeys(const InputState& state) {
     InputField* field = focused.Get();
-    if (field != nullptr && state.WasKeyPressedThisFrame(Key::Backspace)) {
+    if (field == nullptr) {
+        return;
+    }
+    if (!state.TypedText().empty()) {
+        field->InsertText(state.TypedText());
+    }
+    if (state.WasKeyPressedThisFrame(Key::Backspace)) {
         field->DeleteBackward();
     }
 }

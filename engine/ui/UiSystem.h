@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
@@ -19,17 +18,17 @@ class World;
 /// The UI's hooks into the frame. At the frame's start (after the input system, so add it after
 /// that one) it lays the canvases out and routes the pointer (see `PointerRouter`) to the
 /// topmost UI object under it, or, over no UI, to the object a world picker names; it passes
-/// Backspace and typed text to the focused input field. It draws every canvas as an overlay of
-/// the world's render system, over the world's sprites, so add it after that one: then canvases
-/// are sized to its renderer's field. Without a render system nothing is drawn and canvases keep
-/// their default field.
-/// Added to a world with `world.AddSystem<UiSystem>(world)`.
+/// the frame's typed text, then Backspace, to the focused input field. It draws every canvas as an overlay of
+/// the world's render system, over the world's sprites, so add it after that one. Without a
+/// render system nothing is drawn.
+/// Added to a world with `world.AddSystem<UiSystem>(world, renderer)`.
 class UiSystem : public EngineSystem {
 public:
     /// Picks the world object under a screen point for the pointer, or null.
     using WorldPicker = std::function<SceneObject*(Vector2 screen)>;
 
-    explicit UiSystem(World& world);
+    /// Canvases are sized to `renderer`'s field (null: they keep their default field).
+    explicit UiSystem(World& world, const IRenderer* renderer = nullptr);
 
     void SetWorldPicker(WorldPicker picker) { worldPicker = std::move(picker); }
     /// Pixels the pointer must move from the press before a drag begins (default 10).
@@ -38,17 +37,13 @@ public:
     /// Whether the pointer was over a UI graphic that catches it at this frame's start.
     bool IsPointerOverUI() const { return pointerOverUi; }
 
-    /// The focused input field, or null.
-    InputField* FocusedField() const;
     /// Called by a field that takes the focus: any other focused field loses it.
     void SetFocus(InputField* field);
     /// Called by a field that loses the focus.
     void ClearFocus(const InputField* field);
-    /// Typed UTF-8 text for the focused field.
-    void ReceiveText(std::string_view utf8);
 
-    /// Sizes the canvases to the render system's field and arranges their rectangles and layouts.
-    void Layout() { LayoutFor(renderer); }
+    /// Sizes the canvases to the renderer's field and arranges their rectangles and layouts.
+    void Layout() { LayoutFor(fieldRenderer); }
     /// Sizes the canvases to `target`'s field, lays them out and draws them on it.
     void DrawCanvases(IRenderer& target);
 
@@ -58,10 +53,10 @@ private:
     void RoutePointer(const InputState& state);
     void DeliverKeys(const InputState& state);
 
-    void LayoutFor(const IRenderer* field);
+    void LayoutFor(const IRenderer* target);
 
     World& world;
-    IRenderer* renderer = nullptr;
+    const IRenderer* fieldRenderer;
     WorldPicker worldPicker;
     PointerRouter router;
     Handle<InputField> focused;

@@ -32,7 +32,9 @@ void PerkManager::PerkPanelActiveTrue() {
     engine::Time::SetTimeScale(0.0f);
 }
 
-void PerkManager::GenerateThree() {}
+// No perk cards exist yet, so there is nothing to choose: the panel closes again at once rather
+// than leaving the run paused for good.
+void PerkManager::GenerateThree() { PerkPanelActiveFalse(); }
 
 void PerkManager::PerkPanelActiveFalse() {
     perkPanel->SetActive(false);

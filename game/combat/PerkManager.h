@@ -32,7 +32,8 @@ public:
 
     /// Stops a camera shake (snapping back), shows the panel and pauses the game.
     void PerkPanelActiveTrue();
-    /// Deals three perk cards; the perk roll is built with the cards, until then it deals none.
+    /// Deals three perk cards. Until the perk roll and its cards exist it deals none and closes the
+    /// panel again, resuming the game.
     void GenerateThree();
     /// Hides the panel, forgets the offer's cards and resumes the game.
     void PerkPanelActiveFalse();

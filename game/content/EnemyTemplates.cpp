@@ -6,12 +6,23 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/combat/AbocadoLength.h"
+#include "game/combat/AbocadoWidth.h"
+#include "game/combat/Apple.h"
+#include "game/combat/Banana.h"
 #include "game/combat/Enemy.h"
+#include "game/combat/GoldApple.h"
+#include "game/combat/Melon.h"
+#include "game/combat/MiniApple.h"
 
 namespace game {
 namespace {
+
+// Adds the kind's component, with whatever parts of its own it carries.
+using KindAttacher = Enemy* (*)(engine::SceneObject& root, engine::SpriteCache& sprites);
 
 struct EnemyRow {
     const char* name;
@@ -19,60 +30,96 @@ struct EnemyRow {
     float baseHp;
     float fallSpeed;
     bool isSubEnemy;
+    KindAttacher attach;
 };
 
-// Stage kinds in EnemyType order, then the two that other fruit spawn.
+constexpr int kEnemyOrder = 10;
+
+engine::SceneObject& Marker(engine::SceneObject& root, engine::SpriteCache& sprites, const char* name,
+                            const char* file, int order) {
+    engine::SceneObject& marker = root.CreateChild(name);
+    auto* look = marker.AddComponent<engine::SpriteRenderer>();
+    look->sprite = sprites.Load(file);
+    look->sortingOrder = order;
+    marker.SetActive(false);
+    return marker;
+}
+
+template <class Kind>
+Enemy* Attach(engine::SceneObject& root, engine::SpriteCache& /*sprites*/) {
+    return root.AddComponent<Kind>();
+}
+
+Enemy* AttachApple(engine::SceneObject& root, engine::SpriteCache& sprites) {
+    auto* apple = root.AddComponent<Apple>();
+    apple->tutorialMidPoint = &Marker(root, sprites, "TutorialMidPoint", "TutorialMarker.svg", kEnemyOrder + 2);
+    return apple;
+}
+
+Enemy* AttachMelon(engine::SceneObject& root, engine::SpriteCache& sprites) {
+    auto* melon = root.AddComponent<Melon>();
+    engine::SceneObject& streaks = Marker(root, sprites, "SpeedParticle", "SpeedStreaks.svg", kEnemyOrder - 1);
+    streaks.GetTransform().SetLocalPosition({0.0f, 0.55f, 0.0f});
+    melon->SetLooks(sprites.Load("Melon.svg"), sprites.Load("MelonAngry.svg"), &streaks);
+    return melon;
+}
+
+// Stage kinds in EnemyType order, then the two that other fruit spawn. The kinds that spawn or
+// move on their own carry the plain enemy until their behaviour is written.
 constexpr EnemyRow kStageKinds[] = {
-    {"Apple", "Apple.svg", 3.0f, 1.0f, false},
-    {"WaterMelon", "WaterMelon.svg", 8.0f, 0.7f, false},
-    {"Banana", "Banana.svg", 3.0f, 1.3f, false},
-    {"Orange", "Orange.svg", 4.0f, 1.0f, false},
-    {"Grape", "Grape.svg", 5.0f, 0.9f, false},
-    {"AbocadoLength", "AbocadoLength.svg", 5.0f, 1.0f, false},
-    {"AbocadoWidth", "AbocadoWidth.svg", 5.0f, 1.0f, false},
-    {"MiniApple", "MiniApple.svg", 2.0f, 1.4f, false},
-    {"Melon", "Melon.svg", 6.0f, 0.8f, false},
-    {"Coconut", "Coconut.svg", 6.0f, 0.8f, false},
-    {"GoldApple", "GoldApple.svg", 4.0f, 1.6f, false},
+    {"Apple", "Apple.svg", 3.0f, 1.0f, false, AttachApple},
+    {"WaterMelon", "WaterMelon.svg", 8.0f, 0.7f, false, Attach<Enemy>},
+    {"Banana", "Banana.svg", 3.0f, 1.3f, false, Attach<Banana>},
+    {"Orange", "Orange.svg", 4.0f, 1.0f, false, Attach<Enemy>},
+    {"Grape", "Grape.svg", 5.0f, 0.9f, false, Attach<Enemy>},
+    {"AbocadoLength", "AbocadoLength.svg", 5.0f, 1.0f, false, Attach<AbocadoLength>},
+    {"AbocadoWidth", "AbocadoWidth.svg", 5.0f, 1.0f, false, Attach<AbocadoWidth>},
+    {"MiniApple", "MiniApple.svg", 2.0f, 1.4f, false, Attach<MiniApple>},
+    {"Melon", "Melon.svg", 6.0f, 0.8f, false, AttachMelon},
+    {"Coconut", "Coconut.svg", 6.0f, 0.8f, false, Attach<Enemy>},
+    {"GoldApple", "GoldApple.svg", 4.0f, 1.6f, false, Attach<GoldApple>},
 };
 
 constexpr EnemyRow kSpawnedKinds[] = {
-    {"GrapeKernel", "Grape.svg", 1.5f, 1.5f, true},
-    {"WaterMelonPiece", "WaterMelon.svg", 2.0f, 1.2f, true},
+    {"GrapeKernel", "Grape.svg", 1.5f, 1.5f, true, Attach<Enemy>},
+    {"WaterMelonPiece", "WaterMelon.svg", 2.0f, 1.2f, true, Attach<Enemy>},
 };
 
-void RegisterKind(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites, const EnemyRow& row,
-                  float spriteScale) {
-    world.RegisterTemplate(row.name, [sprites, row, spriteScale](engine::SceneObject& root) {
+void RegisterKind(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites,
+                  const std::shared_ptr<engine::Material>& hitFlash, const EnemyRow& row, float spriteScale) {
+    world.RegisterTemplate(row.name, [sprites, hitFlash, row, spriteScale](engine::SceneObject& root) {
         root.GetTransform().SetLocalScale({spriteScale, spriteScale, 1.0f});
         root.SetTag("Enemy");
         root.SetLayer(engine::PhysicsWorld::Of(root.GetWorld()).GetLayers().Add("Enemy"));
         auto* look = root.AddComponent<engine::SpriteRenderer>();
         look->sprite = sprites->Load(row.sprite);
-        look->sortingOrder = 10;
+        look->sortingOrder = kEnemyOrder;
         // Moved by its own fall; the trigger meets the ground and the swipe's casts.
         root.AddComponent<engine::Rigidbody>()->SetBodyType(engine::RigidbodyType::Kinematic);
         auto* body = root.AddComponent<engine::CircleCollider>();
         body->SetRadius(0.45f);
         body->SetTrigger(true);
-        auto* enemy = root.AddComponent<Enemy>();
+        Enemy* enemy = row.attach(root, *sprites);
         enemy->baseHp = row.baseHp;
         enemy->maxHP = row.baseHp;
         enemy->fallSpeed = row.fallSpeed;
         enemy->isSubEnemy = row.isSubEnemy;
-        root.CreateChild("midpoint").SetActive(false);
-        root.CreateChild("shield").SetActive(false);
+        enemy->SetHitMaterial(hitFlash);
+        enemy->midpoint = &Marker(root, *sprites, "midpoint", "Midpoint.svg", kEnemyOrder + 1);
+        enemy->shield = &Marker(root, *sprites, "shield", "Shield.svg", kEnemyOrder + 1);
     });
 }
 
 }  // namespace
 
 void EnemyTemplates::Register(engine::World& world, std::shared_ptr<engine::SpriteCache> sprites) {
+    // One flash look shared by every enemy: the sprite's shape in white.
+    const auto hitFlash = std::make_shared<engine::Material>("HitFlash", engine::MaterialPreset::HitFlash);
     for (const EnemyRow& row : kStageKinds) {
-        RegisterKind(world, sprites, row, 1.0f);
+        RegisterKind(world, sprites, hitFlash, row, 1.0f);
     }
     for (const EnemyRow& row : kSpawnedKinds) {
-        RegisterKind(world, sprites, row, 0.5f);
+        RegisterKind(world, sprites, hitFlash, row, 0.5f);
     }
 }
 

@@ -12,9 +12,10 @@ class World;
 
 namespace game {
 
-/// The enemy templates, each named after its pool tag: a sprite, the enemy record with the
-/// kind's designer values, and the hidden midpoint and shield children. Until the fruit kinds
-/// arrive every template carries the plain `Enemy`.
+/// The enemy templates, each named after its pool tag: a sprite, a trigger collider, the kind's
+/// component with its designer values and hit flash, and the hidden midpoint and shield children
+/// (the apple's tutorial marker and the melon's faces and streaks too). The kinds whose behaviour
+/// is not written yet carry the plain `Enemy`.
 class EnemyTemplates {
 public:
     /// Registers the eleven kinds that stages place and the two that other fruit spawn.

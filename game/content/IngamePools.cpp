@@ -15,17 +15,18 @@ struct PoolRow {
     int count;
 };
 
-// Enough of each to cover a crowded stage without growing during play.
+// Enough of each to cover a crowded stage, and a full Infinity Mode screen of 50, without
+// growing during play.
 constexpr PoolRow kPools[] = {
-    {"Apple", 15},          {"Banana", 10},         {"GoldApple", 5},        {"MiniApple", 15},
-    {"Melon", 10},          {"AbocadoLength", 10},  {"AbocadoWidth", 10},    {"WaterMelon", 10},
+    {"Apple", 20},          {"Banana", 20},         {"GoldApple", 20},       {"MiniApple", 20},
+    {"Melon", 20},          {"AbocadoLength", 20},  {"AbocadoWidth", 20},    {"WaterMelon", 10},
     {"Orange", 10},         {"Grape", 10},          {"Coconut", 10},         {"GrapeKernel", 30},
     {"WaterMelonPiece", 20}, {"AttackBoomEffect", 5}, {"BlockText", 10},     {"DamageText", 30},
     {"CriticalDamageText", 15}, {"HitEffect", 20},  {"CriticalHitEffect", 10}, {"BoomEffect", 10},
-    {"Dagger", 20},         {"EXP", 30},            {"EXPEffect", 15},       {"Gold", 25},
+    {"Dagger", 20},         {"EXP", 80},            {"EXPEffect", 25},       {"Gold", 40},
     {"Sheath", 30},         {"Wave", 10},           {"SwordWave", 10},       {"CriticalSwordWave", 10},
     {"GhostSwordWave", 10}, {"SkillWave", 20},      {"SkillGhost", 20},      {"ShadowSwordWave", 10},
-    {"SpriteCutPiece", 40}, {"AudioObject", 32},    {"PetBullet", 20},       {"IcePetBullet", 20},
+    {"SpriteCutPiece", 64}, {"AudioObject", 32},    {"PetBullet", 20},       {"IcePetBullet", 20},
     {"Ghost", 20},
 };
 
@@ -34,17 +35,15 @@ struct TimedReturn {
     float seconds;
 };
 
-// Effects, labels and coins that nothing else sends back, with how long each stays on screen.
+// The sheath, the slash waves and the afterimage come with the swipe's art (SwipeRig), the
+// hit and death effects, numbers and pickups with theirs (EffectTemplates).
+// What nothing else sends back, with how long it stays on screen.
 constexpr TimedReturn kSelfReturning[] = {
-    {"AttackBoomEffect", 1.0f}, {"BlockText", 0.8f},  {"DamageText", 0.8f},    {"CriticalDamageText", 0.8f},
-    {"HitEffect", 0.5f},        {"CriticalHitEffect", 0.6f}, {"BoomEffect", 1.0f}, {"EXPEffect", 0.5f},
-    {"Gold", 1.5f},             {"Wave", 1.0f},       {"SwordWave", 0.6f},     {"CriticalSwordWave", 0.6f},
-    {"GhostSwordWave", 0.6f},   {"ShadowSwordWave", 0.6f}, {"Ghost", 0.3f},
+    {"ShadowSwordWave", 0.6f},
 };
 
 // Returned by the code that uses them; their behaviour joins the templates with that code.
-constexpr const char* kCodeReturned[] = {"Dagger", "EXP", "Sheath", "SkillWave", "SkillGhost",
-                                         "SpriteCutPiece", "PetBullet", "IcePetBullet"};
+constexpr const char* kCodeReturned[] = {"Dagger", "SkillWave", "SkillGhost", "PetBullet", "IcePetBullet"};
 
 }  // namespace
 

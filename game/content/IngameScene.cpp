@@ -1,5 +1,6 @@
 #include "game/content/IngameScene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,23 +9,35 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/EnemyFactory.h"
 #include "game/combat/PerkManager.h"
+#include "game/combat/SpriteCutSpawner.h"
 #include "game/combat/Tower.h"
+#include "game/content/EffectTemplates.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/IngamePools.h"
+#include "game/content/PersistentServices.h"
 #include "game/content/StageLists.h"
+#include "game/content/SwipeRig.h"
+#include "game/flow/ComboManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/flow/ObjectPool.h"
+#include "game/flow/SaveManager.h"
+#include "game/flow/ScreenAnchor.h"
+#include "game/flow/SimpleTimer.h"
 #include "game/flow/StageManager.h"
+#include "game/flow/WorldText.h"
 
 namespace game {
 namespace {
@@ -38,6 +51,10 @@ constexpr int kBackgroundOrder = -100;
 constexpr int kGroundOrder = -10;
 constexpr int kMonkeyOrder = -5;
 constexpr int kDangerLineOrder = 5;
+constexpr int kComboOrder = 40;
+
+// The level bar's 900 × 40 canvas pixels as world units, a little taller so orbs meet it.
+constexpr engine::Vector2 kExpBarTouchSize{4.7f, 0.35f};
 
 constexpr float kGroundY = -4.4f;
 constexpr engine::Vector2 kGroundSize{6.0f, 1.2f};
@@ -97,6 +114,23 @@ SceneObject& Panel(SceneObject& canvas, const char* name) {
     return panel;
 }
 
+SceneObject& UiButton(SceneObject& parent, const char* name, const char* text, engine::Vector2 position,
+                      engine::Color color, std::function<void()> onClick) {
+    const engine::Vector2 middle{0.5f, 0.5f};
+    SceneObject& button = UiObject(parent, name, middle, position, {560.0f, 140.0f});
+    button.AddComponent<engine::Image>()->color = color;
+    button.AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+    Label(button, "Text", text, middle, {});
+    return button;
+}
+
+// A world object kept on the screen point of a canvas rectangle, for pickups to fly to.
+SceneObject& ScreenTarget(engine::World& world, const char* name, SceneObject& rect) {
+    SceneObject& target = world.CreateObject(name);
+    target.AddComponent<ScreenAnchor>()->target = rect.GetComponent<engine::RectTransform>();
+    return target;
+}
+
 void BuildCamera(engine::World& world) {
     SceneObject& cameraObject = world.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
@@ -141,7 +175,49 @@ void BuildField(engine::World& world, SpriteCache& sprites, StageManager& stage)
     stage.SetBoss(&Hidden(world, "EnemyMonkeyBoss"));
 }
 
-void BuildInterface(engine::World& world, StageManager& stage, GameManager& run) {
+// The run's clock, the combo pop-up and the level bar, whose world target the EXP orbs touch.
+void BuildRunCounters(engine::World& world, SceneObject& canvas, GameManager& run) {
+    auto* timer = world.CreateObject("SimpleTimer").AddComponent<SimpleTimer>();
+    timer->SetTimeText(
+        Label(canvas, "TimeText", "00:00", {0.5f, 1.0f}, {0.0f, -150.0f}, engine::TextAnchor::UpperCenter));
+    run.timer = timer;
+
+    SceneObject& combo = world.CreateObject("ComboText");
+    auto* comboLabel = combo.AddComponent<WorldText>();
+    comboLabel->size = 0.5f;
+    comboLabel->color = engine::Color::FromBytes(255, 152, 0);
+    comboLabel->sortingOrder = kComboOrder;
+    world.CreateObject("ComboManager").AddComponent<ComboManager>()->SetComboText(comboLabel);
+
+    const engine::Vector2 bottom{0.5f, 0.0f};
+    SceneObject& bar = UiObject(canvas, "EXPSlider", bottom, {0.0f, 60.0f}, {900.0f, 40.0f});
+    bar.AddComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.5f);
+    SceneObject& fill = bar.CreateChild("Fill");
+    fill.AddComponent<engine::RectTransform>()->StretchToParent();
+    fill.AddComponent<engine::Image>()->color = engine::Color::FromBytes(24, 255, 255);
+    auto* slider = bar.AddComponent<engine::Slider>();
+    slider->fillRect = fill.GetComponent<engine::RectTransform>();
+    slider->interactable = false;
+    engine::Text* level = Label(canvas, "LevelText", "Lv.1", bottom, {0.0f, 120.0f});
+    world.CreateObject("LevelManager").AddComponent<LevelManager>()->SetBar(slider, level);
+
+    SceneObject& target = ScreenTarget(world, "EXPSliderTarget", bar);
+    target.SetTag("EXPSlider");
+    // Orbs meet the bar and nothing else.
+    engine::Layers& layers = engine::PhysicsWorld::Of(world).GetLayers();
+    const int pickups = layers.Add("Pickup");
+    const int bars = layers.Add("PickupTarget");
+    for (int layer = 0; layer < engine::Layers::MaxLayers; ++layer) {
+        layers.SetCollision(pickups, layer, layer == bars);
+    }
+    target.SetLayer(bars);
+    auto* touch = target.AddComponent<engine::BoxCollider>();
+    touch->SetSize(kExpBarTouchSize);
+    touch->SetTrigger(true);
+    run.expSlider = &target;
+}
+
+void BuildInterface(engine::World& world, StageManager& stage, GameManager& run, PerkManager& perks) {
     using engine::TextAnchor;
     SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -149,11 +225,14 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run)
     const engine::Vector2 topRight{1.0f, 1.0f};
     const engine::Vector2 top{0.5f, 1.0f};
     const engine::Vector2 middle{0.5f, 0.5f};
+    const engine::Color go = engine::Color::FromBytes(67, 160, 71);
+    const engine::Color leave = engine::Color::FromBytes(96, 125, 139);
     stage.SetLabels(Label(canvas, "StageText", "STAGE0", topLeft, {40.0f, -40.0f}, TextAnchor::UpperLeft),
                     Label(canvas, "AliveEnemiesText", "0", topRight, {-40.0f, -40.0f}, TextAnchor::UpperRight));
     run.gainedGoldText = Label(canvas, "GainedGoldText", "0", top, {0.0f, -40.0f}, TextAnchor::UpperCenter);
-    run.goldUIPos = &UiObject(canvas, "GoldUIPos", top, {-120.0f, -90.0f}, {80.0f, 80.0f});
-    run.expSlider = &UiObject(canvas, "EXPSlider", {0.5f, 0.0f}, {0.0f, 60.0f}, {900.0f, 40.0f});
+    SceneObject& goldCounter = UiObject(canvas, "GoldUIPos", top, {-120.0f, -90.0f}, {80.0f, 80.0f});
+    run.goldUIPos = &ScreenTarget(world, "GoldTarget", goldCounter);
+    BuildRunCounters(world, canvas, run);
 
     SceneObject& gameOver = Panel(canvas, "GameOverPanel");
     Label(gameOver, "Title", "GAME OVER", middle, {0.0f, 420.0f});
@@ -161,11 +240,14 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run)
     run.gameOverResultComboText = Label(gameOver, "ResultComboText", "COMBO 0", middle, {0.0f, 100.0f});
     run.gameOverResultTimeText = Label(gameOver, "ResultTimeText", "TIME 00:00", middle, {0.0f, -20.0f});
     run.gameOverGoldText = Label(gameOver, "ResultGoldText", "0", middle, {0.0f, -140.0f});
-    SceneObject& resurrection = UiObject(gameOver, "ResurrectionButton", middle, {0.0f, -360.0f}, {560.0f, 140.0f});
-    resurrection.AddComponent<engine::Image>()->color = engine::Color::FromBytes(67, 160, 71);
     engine::Handle<StageManager> controller = &stage;
-    resurrection.AddComponent<engine::Button>()->onClick.AddListener([controller] { controller->Resurrection(); });
-    Label(resurrection, "Text", "RESURRECTION", middle, {});
+    UiButton(gameOver, "ResurrectionButton", "RESURRECTION", {0.0f, -360.0f}, go,
+             [controller] { controller->Resurrection(); });
+    engine::Handle<GameManager> results = &run;
+    UiButton(gameOver, "MenuButton", "MENU", {0.0f, -540.0f}, leave, [results] {
+        results->AddMainGold();
+        results->RoadScene("02.Menu");
+    });
     stage.SetGameOverPanel(&gameOver);
 
     SceneObject& gameClear = Panel(canvas, "GameClearPanel");
@@ -175,7 +257,37 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run)
     run.gameClearResultTimeText = Label(gameClear, "ResultTimeText", "TIME 00:00", middle, {0.0f, -20.0f});
     run.gameClearGoldTimeText = Label(gameClear, "ResultGoldText", "0", middle, {0.0f, -140.0f});
     run.gameClearClearGoldText = Label(gameClear, "ClearGoldText", "0", middle, {0.0f, -260.0f});
+    UiButton(gameClear, "MenuButton", "MENU", {0.0f, -480.0f}, leave, [results] {
+        results->AddClearGold();
+        results->AddMainGold();
+        results->RoadScene("02.Menu");
+    });
     run.gameClearPanel = &gameClear;
+
+    SceneObject& pause = Panel(canvas, "PausePanel");
+    Label(pause, "Title", "PAUSE", middle, {0.0f, 420.0f});
+    engine::Handle<SceneObject> pausePanel = &pause;
+    UiButton(pause, "ContinueButton", "CONTINUE", {0.0f, 0.0f}, go, [results, pausePanel] {
+        pausePanel->SetActive(false);
+        results->TimeScaleContinue();
+    });
+    UiButton(pause, "MenuButton", "MENU", {0.0f, -200.0f}, leave, [results] {
+        results->AddMainGold();
+        results->RoadScene("02.Menu");
+    });
+    SceneObject& pauseButton = UiObject(canvas, "PauseButton", topRight, {-40.0f, -160.0f}, {110.0f, 110.0f});
+    pauseButton.AddComponent<engine::Image>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.6f);
+    pauseButton.AddComponent<engine::Button>()->onClick.AddListener([results, pausePanel] {
+        results->TimeScalePause();
+        pausePanel->SetActive(true);
+    });
+    Label(pauseButton, "Text", "II", middle, {});
+    // The level-up's card panel; the cards come with the perk roll.
+    perks.perkPanelBlack = &Panel(canvas, "PerkPanelBlack");
+    perks.perkPanel = &Hidden(world, "PerkPanel", &canvas);
+
+    // Under every panel, so that no panel can be paused from behind.
+    pauseButton.GetTransform().SetSiblingIndex(gameOver.GetTransform().GetSiblingIndex());
 
     run.lastEffectVolume = &Hidden(world, "LastEffectVolume");
     run.gameOverVolume = &Hidden(world, "GameOverVolume");
@@ -185,14 +297,21 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run)
 }
 
 void Build(engine::World& world, SpriteCache& sprites) {
+    // Started on its own (straight from the command line), the scene is the game's first scene
+    // and brings the services that one would have left behind.
+    if (!SaveManager::instance.IsAlive()) {
+        PersistentServices::Build(world);
+    }
     BuildCamera(world);
     world.CreateObject("ObjectPool").AddComponent<ObjectPool>()->poolList = IngamePools::List();
-    world.CreateObject("PerkManager").AddComponent<PerkManager>();
+    auto* perks = world.CreateObject("PerkManager").AddComponent<PerkManager>();
 
     auto* factory = world.CreateObject("EnemyFactory").AddComponent<EnemyFactory>();
     factory->enemyPrefabs = EnemyTemplates::FactoryList();
 
     auto* run = world.CreateObject("GameManager").AddComponent<GameManager>();
+    auto* pieces = world.CreateObject("SpriteCutSpawner").AddComponent<SpriteCutSpawner>();
+    pieces->multiCutMat = std::make_shared<engine::Material>("MultiCut", engine::MaterialPreset::SpriteCut);
     auto* stage = world.CreateObject("StageManager").AddComponent<StageManager>();
     stage->enemyFactory = factory;
     stage->stageData = StageLists::Chapter1();
@@ -204,7 +323,8 @@ void Build(engine::World& world, SpriteCache& sprites) {
     stage->chapter3ClearGold = 1500;
 
     BuildField(world, sprites, *stage);
-    BuildInterface(world, *stage, *run);
+    BuildInterface(world, *stage, *run, *perks);
+    SwipeRig::Build(world, sprites, *perks, *run);
 }
 
 }  // namespace
@@ -215,7 +335,9 @@ void IngameScene::Register(engine::World& world) {
 
 void IngameScene::Register(engine::World& world, std::shared_ptr<SpriteCache> sprites) {
     EnemyTemplates::Register(world, sprites);
+    EffectTemplates::Register(world, sprites);
     IngamePools::RegisterTemplates(world);
+    SwipeRig::RegisterTemplates(world, sprites);
     world.RegisterScene(Name, [sprites](engine::World& target) { Build(target, *sprites); });
 }
 

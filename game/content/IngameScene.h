@@ -12,8 +12,8 @@ namespace game {
 /// The in-game scene "03.Ingame": camera with its shake, the five chapter backgrounds, ground,
 /// walls and top, the danger line, the monkey and the boss, the object pool, the enemy factory,
 /// the stage controller with its four stage lists, the run component and the labels and panels.
-/// It expects the persistent services of the first scene (chapter holder, live profile, sound
-/// manager, settings) to be alive already.
+/// It uses the persistent services of the first scene (chapter holder, live profile, sound
+/// manager, settings); started as the first scene itself, it builds them first.
 class IngameScene {
 public:
     static constexpr const char* Name = "03.Ingame";

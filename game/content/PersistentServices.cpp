@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/io/FileServices.h"
 #include "engine/ui/Toggle.h"
+#include "game/combat/SkillManager.h"
 #include "game/content/SoundTable.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/ChapterManager.h"
@@ -13,6 +14,12 @@
 #include "game/flow/Setting.h"
 
 namespace game {
+namespace {
+
+// Landed hits the skill chosen at the start needs before it can fire.
+constexpr int kStartingSkillGauge = 50;
+
+}  // namespace
 
 void PersistentServices::Build(engine::World& world) {
     world.CreateObject("SaveManager").AddComponent<SaveManager>();
@@ -29,6 +36,7 @@ void PersistentServices::Build(engine::World& world) {
     settings->shakeToggle = panel.CreateChild("ShakeToggle").AddComponent<engine::Toggle>();
     settings->hapticToggle = panel.CreateChild("HapticToggle").AddComponent<engine::Toggle>();
     world.CreateObject("GhostSkin").AddComponent<GhostSkin>();
+    world.CreateObject("SkillManager").AddComponent<SkillManager>()->maxAttackGage = kStartingSkillGauge;
 }
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -10,9 +12,15 @@
 #include "engine/ui/Text.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/PerkManager.h"
+#include "game/flow/AudioManager.h"
 #include "game/flow/ChapterManager.h"
+#include "game/flow/ComboManager.h"
 #include "game/flow/CurrencyManager.h"
+#include "game/flow/ObjectPool.h"
+#include "game/flow/SaveManager.h"
+#include "game/flow/SimpleTimer.h"
 #include "game/flow/StageManager.h"
+#include "game/flow/TimeFormat.h"
 
 namespace game {
 
@@ -32,6 +40,14 @@ void SetSizeOrFov(Camera& camera, float value) {
         camera.fieldOfView = value;
     }
 }
+
+// The result labels' forms of a counted value: whole numbers are rounded half to even, times
+// are taken down to whole seconds.
+std::string WholeNumber(float value) { return std::to_string(engine::MathUtil::RoundHalfEven(value)); }
+
+std::string ComboText(float value) { return "COMBO " + WholeNumber(value); }
+
+std::string TimeText(float value) { return "TIME " + TimeFormat::MinutesSeconds(value); }
 
 void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
     if (object) {
@@ -75,6 +91,25 @@ void GameManager::ResetCameraInstant() {
 }
 
 void GameManager::TimeSlow() { StartRoutine(Cor_TimeSlow()); }
+
+void GameManager::AddGold(engine::Transform& enemyPos, float goldAmount) {
+    StartRoutine(Cor_AddGold(enemyPos.Position(), goldAmount));
+}
+
+engine::Routine GameManager::Cor_AddGold(engine::Vector3 enemyPos, float goldAmount) {
+    for (int i = 0; i < 5; ++i) {
+        ObjectPool::SpawnFromPool("Gold", enemyPos);
+    }
+    co_await engine::WaitSeconds(0.5f);
+    if (AudioManager::instance.IsAlive()) {
+        AudioManager::instance->PlaySound(GetTransform().Position(), "골드", engine::Random::Range(1.0f, 1.1f), 1.0f,
+                                          nullptr, 128);
+    }
+    gainedGold += engine::MathUtil::RoundHalfEven(goldAmount);
+    if (gainedGoldText) {
+        gainedGoldText->text = std::to_string(gainedGold);
+    }
+}
 
 engine::Routine GameManager::Cor_TimeSlow() {
     if (CameraShake::instance.IsAlive()) {
@@ -197,7 +232,32 @@ engine::Routine GameManager::Cor_CameraEffect(CameraEffectLook look, engine::Han
     }
 }
 
+void GameManager::AddMainGold() {
+    if (!goldBanked) {
+        goldBanked = true;
+        CurrencyManager::instance->heldGold += gainedGold;
+    }
+    SaveManager::instance->SaveCurrentPlayerData();
+    engine::Log::Info("돈");
+}
+
+void GameManager::AddClearGold() { CurrencyManager::instance->heldGold += StageManager::instance->ClearGold(); }
+
+void GameManager::TimeScalePause() {
+    CameraShake::instance->StopShake(true);
+    PerkManager::instance->isPerkPanel = true;
+    Time::SetTimeScale(0.0f);
+}
+
+void GameManager::TimeScaleContinue() {
+    PerkManager::instance->isPerkPanel = false;
+    Time::SetTimeScale(1.0f);
+}
+
 void GameManager::GameClear() {
+    if (CameraShake::instance.IsAlive()) {
+        CameraShake::instance->StopShake(true);
+    }
     SetActive(gameClearPanel, true);
     PerkManager::instance->isPerkPanel = true;
     Time::SetTimeScale(0.0f);
@@ -223,8 +283,54 @@ void GameManager::GameClear() {
     }
 }
 
-void GameManager::ResultText(engine::Text* /*stageText*/, engine::Text* /*comboText*/, engine::Text* /*timeText*/,
-                             engine::Text* /*goldText*/) {}
+void GameManager::ResultText(engine::Text* stageText, engine::Text* comboText, engine::Text* timeText,
+                             engine::Text* goldText) {
+    const int stage = StageManager::instance->currentStage;
+    const int combo = ComboManager::instance->currentCombo;
+    const float time = timer ? timer->currentTime : 0.0f;
+    using engine::MathUtil::Clamp01;
+    StartRoutine(CountUpInt(stage, stageText, 0.3f + 0.5f * Clamp01(static_cast<float>(stage) / 50.0f)));
+    StartRoutine(CountUpCombo(combo, comboText, 0.3f + 0.7f * Clamp01(static_cast<float>(combo) / 300.0f)));
+    StartRoutine(CountUpTime(time, timeText, 0.8f));
+    StartRoutine(CountUpGold(gainedGold, goldText, 0.8f));
+}
+
+void GameManager::UpdateTimeText(float t, engine::Text* timeText) {
+    if (timeText != nullptr) {
+        timeText->text = TimeText(t);
+    }
+}
+
+engine::Routine GameManager::CountUp(engine::Handle<engine::Text> text, float target, float duration,
+                                     std::string (*form)(float value)) {
+    float t = 0.0f;
+    while (t < 1.0f) {
+        t += Time::UnscaledDeltaTime() / duration;
+        if (text) {
+            text->text = form(target * engine::MathUtil::Clamp01(t));
+        }
+        co_await engine::NextFrame();
+    }
+    if (text) {
+        text->text = form(target);
+    }
+}
+
+engine::Routine GameManager::CountUpInt(int target, engine::Handle<engine::Text> text, float duration) {
+    return CountUp(text, static_cast<float>(target), duration, WholeNumber);
+}
+
+engine::Routine GameManager::CountUpCombo(int target, engine::Handle<engine::Text> text, float duration) {
+    return CountUp(text, static_cast<float>(target), duration, ComboText);
+}
+
+engine::Routine GameManager::CountUpTime(float targetTime, engine::Handle<engine::Text> text, float duration) {
+    return CountUp(text, targetTime, duration, TimeText);
+}
+
+engine::Routine GameManager::CountUpGold(int targetGold, engine::Handle<engine::Text> text, float duration) {
+    return CountUp(text, static_cast<float>(targetGold), duration, WholeNumber);
+}
 
 void GameManager::RoadScene(const std::string& sceneName) { GetWorld().LoadScene(sceneName); }
 

@@ -11,9 +11,13 @@
 namespace engine {
 class SceneObject;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace game {
+
+class ElectricChain;
+class SimpleTimer;
 
 /// The run component of the in-game scene: the stage-clear and game-over camera effects (slow
 /// motion, a snap onto the focus with a tilt and a zoom, a hit stop, a hold, an eased return),
@@ -24,6 +28,8 @@ public:
     /// The scene's run component; the last one created wins and is never cleared.
     static engine::StrongHandle<GameManager> instance;
 
+    /// The run timer whose time the results show.
+    engine::Handle<SimpleTimer> timer;
     /// The in-run EXP bar, where EXP orbs fly to.
     engine::Handle<engine::SceneObject> expSlider;
     /// Shown while the stage-clear effect runs.
@@ -51,6 +57,8 @@ public:
     engine::Handle<engine::SceneObject> clock;
     engine::Handle<engine::SceneObject> skillEffect;
     engine::Handle<engine::SceneObject> blackHole;
+    /// The lightning chain every landed swipe hit calls.
+    engine::Handle<ElectricChain> electricChain;
 
     /// Sets `instance`, a target frame rate of 60 and time scale 1, and caches the camera pose.
     void OnCreate() override;
@@ -59,6 +67,9 @@ public:
 
     /// A short shake pulse for a kill; the time scale is not touched.
     void TimeSlow();
+    /// A dying enemy's gold: five coins fly from `enemyPos` at once; 0.5 s of scaled time later
+    /// the gold sound plays and `goldAmount`, rounded half to even, is added to `gainedGold`.
+    void AddGold(engine::Transform& enemyPos, float goldAmount);
     /// The boss's clear: raises the chapter's best stage and starts the clear effect; nothing
     /// while `StageManager::instance->isGameOver` is set.
     void StageClearEffect(engine::SceneObject* focus);
@@ -77,11 +88,24 @@ public:
     /// Puts the main camera back to the cached pose (caching it first when never cached).
     void ResetCameraInstant();
 
-    /// Ends a chapter: shows the game-clear panel, pauses, fills the results and sets the
-    /// chapter's clear flag (saved with the next save).
+    /// Banks the run's gold into the profile and saves. Only the first call banks: `gainedGold`
+    /// keeps showing on the panels, but a second press adds nothing.
+    void AddMainGold();
+    /// Adds the chapter's clear reward (0 outside chapters 1 to 3) to the profile, unsaved.
+    void AddClearGold();
+    /// The pause button: stops a camera shake (snapping back), sets the pause flag, time scale 0.
+    void TimeScalePause();
+    /// Clears the pause flag, time scale 1.
+    void TimeScaleContinue();
+    /// Ends a chapter: stops a camera shake (snapping back) so the camera rests behind the panel,
+    /// shows the game-clear panel, pauses, counts up the results and sets the chapter's clear
+    /// flag (saved with the next save).
     void GameClear();
-    /// Fills four result labels; the counting-up comes with the run counters.
+    /// Counts the four result labels up from 0 on real time, so they run while time stands: the
+    /// stage, "COMBO " and the combo, "TIME mm:ss" of the run timer, and the gold gained.
     void ResultText(engine::Text* stageText, engine::Text* comboText, engine::Text* timeText, engine::Text* goldText);
+    /// Writes "TIME mm:ss" of the whole seconds of `t` into `timeText`; nothing without a label.
+    void UpdateTimeText(float t, engine::Text* timeText);
     /// Loads the scene of that name (a button's wiring).
     void RoadScene(const std::string& sceneName);
 
@@ -92,6 +116,14 @@ private:
     };
 
     engine::Routine Cor_TimeSlow();
+    engine::Routine Cor_AddGold(engine::Vector3 enemyPos, float goldAmount);
+    /// Counts `text` up from 0 to `target` over `duration` real seconds, showing `form` of the value.
+    engine::Routine CountUp(engine::Handle<engine::Text> text, float target, float duration,
+                            std::string (*form)(float value));
+    engine::Routine CountUpInt(int target, engine::Handle<engine::Text> text, float duration);
+    engine::Routine CountUpCombo(int target, engine::Handle<engine::Text> text, float duration);
+    engine::Routine CountUpTime(float targetTime, engine::Handle<engine::Text> text, float duration);
+    engine::Routine CountUpGold(int targetGold, engine::Handle<engine::Text> text, float duration);
     void CacheCameraDefaults();
     void RaiseBestStage() const;
     engine::Routine Cor_CameraEffect(CameraEffectLook look, engine::Handle<engine::SceneObject> focus, float slowScale,
@@ -102,6 +134,7 @@ private:
     float defaultCamRot = 0.0f;
     float defaultCamSizeOrFov = 0.0f;
     bool camDefaultsInitialized = false;
+    bool goldBanked = false;
     EffectTime effectTime;
 };
 

@@ -346,24 +346,21 @@ void StageManager::ResetDangerLine() {
 
 engine::Routine StageManager::Cor_GameOver() {
     isGameOver = true;
+    const int startedBefore = resurrectionCount;
     co_await engine::WaitRealSeconds(2.0f);
+    if (resurrectionCount != startedBefore) {
+        co_return;  // the run was resurrected while this contact's panel was still waiting
+    }
     SetActive(gameOverPanel, true);
     CameraShake::instance->StopShake(true);
     PerkManager::instance->isPerkPanel = true;
     engine::Time::SetTimeScale(0.0f);
 }
 
-void StageManager::GameOver() {
-    std::erase_if(gameOverRoutines, [](const engine::RoutineHandle& routine) { return !routine.IsRunning(); });
-    gameOverRoutines.push_back(StartRoutine(Cor_GameOver()));
-}
+void StageManager::GameOver() { StartRoutine(Cor_GameOver()); }
 
 void StageManager::Resurrection() {
-    for (const engine::RoutineHandle& routine : gameOverRoutines) {
-        StopRoutine(routine);
-    }
-    gameOverRoutines.clear();
-
+    ++resurrectionCount;
     SetActive(gameOverPanel, false);
     PerkManager::instance->isPerkPanel = false;
     engine::Time::SetTimeScale(1.0f);

@@ -92,14 +92,14 @@ public:
     /// first of equally near ones wins; null when none qualifies.
     Enemy* GetNearestEnemy(engine::Vector3 from, float maxDistance) const;
     /// Game over: sets `isGameOver` at once; 2 s of real time later shows the panel, stops the
-    /// shake, sets the pause flag and stops time.
+    /// shake, sets the pause flag and stops time, unless a resurrection came in between.
     engine::Routine Cor_GameOver();
     /// Starts `Cor_GameOver` on this controller; every ground contact starts one.
     void GameOver();
     /// Continues the run after a game over: hides the panel, resumes time, kills every
     /// attackable non-boss enemy with hit points left, resets the camera and clears
-    /// `isGameOver`. Game-over routines still waiting are stopped, so a contact from before the
-    /// resurrection never shows the panel again.
+    /// `isGameOver`. Game-over routines still waiting end without effect, however they were
+    /// started, so a contact from before the resurrection never shows the panel again.
     void Resurrection();
     /// Shows the current chapter's background only.
     void SetBackgroundByChapter();
@@ -131,7 +131,8 @@ private:
     engine::Handle<engine::SpriteRenderer> dangerLineRenderer;
     float dangerLineBaseAlpha = 1.0f;
     engine::Vector3 dangerLineBaseScale = engine::Vector3::One();
-    std::vector<engine::RoutineHandle> gameOverRoutines;
+    /// Resurrections so far; a game-over routine that waited across one shows nothing.
+    int resurrectionCount = 0;
 };
 
 }  // namespace game

@@ -21,6 +21,25 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.scene, "03.Ingame");
 }
 
+TEST(AppOptions, AHeadlessScreenshotRunWithoutALimitStopsAtThePicture) {
+    const struct {
+        std::vector<std::string> arguments;
+        long frames;
+    } cases[] = {
+        {{"--headless", "--screenshot", "out.png"}, AppOptions::HeadlessScreenshotFrames},
+        {{"--headless", "--screenshot", "out.png", "--screenshot-frame", "30"}, 30},
+        {{"--headless", "--screenshot", "out.png", "--frames", "500"}, 500},
+        {{"--headless", "--screenshot", "out.png", "--seconds", "3"}, 0},
+        {{"--headless"}, 0},
+        {{"--screenshot", "out.png"}, 0},
+    };
+    for (const auto& c : cases) {
+        const AppOptionsResult result = ParseAppOptions(c.arguments);
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_EQ(result.options->frames, c.frames) << c.arguments.size() << " arguments";
+    }
+}
+
 TEST(AppOptions, BadInputGivesOneLineErrors) {
     const struct {
         std::vector<std::string> arguments;

@@ -1,25 +1,145 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_image.h>
+
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include "app/App.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
-TEST(AppRun, HeadlessRunStopsAtItsFrameLimitAndWritesTheScreenshot) {
-    const std::filesystem::path shot = std::filesystem::path(SLASHFALL_BINARY_DIR) / "app-headless-test.png";
-    std::filesystem::remove(shot);
+// A headless run of `frames` frames that leaves its last picture at `shot` (removed first), if given.
+AppOptions HeadlessRun(long frames, const std::filesystem::path& shot = {}) {
+    if (!shot.empty()) {
+        std::filesystem::remove(shot);
+    }
     AppOptions options;
     options.headless = true;
-    options.frames = 60;
+    options.frames = frames;
     options.screenshotPath = shot.string();
     options.dataDir = (std::filesystem::temp_directory_path() / "slashfall-app-test").string();
-    App app(options);
+    return options;
+}
+
+TEST(AppRun, HeadlessRunStopsAtItsFrameLimitAndWritesTheScreenshot) {
+    const std::filesystem::path shot = std::filesystem::path(SLASHFALL_BINARY_DIR) / "app-headless-test.png";
+    App app(HeadlessRun(60, shot));
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(engine::Time::FrameCount(), 60);
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST(AppRun, ASceneIsSteppedByPhysicsAndItsCanvasDrawnOverTheWorld) {
+    const std::filesystem::path shot = std::filesystem::path(SLASHFALL_BINARY_DIR) / "app-scene-test.png";
+    App app(HeadlessRun(30, shot));
+    engine::World& world = app.GetWorld();
+    engine::Rigidbody* ball = nullptr;
+    world.RegisterScene("Probe", [&](engine::World& scene) {
+        engine::SceneObject& eye = scene.CreateObject("Main Camera");
+        eye.SetTag("MainCamera");
+        eye.GetTransform().SetPosition({0, 0, -10});
+        eye.AddComponent<engine::Camera>()->backgroundColor = engine::Color::Blue();
+        engine::SceneObject& falling = scene.CreateObject("Ball");
+        falling.AddComponent<engine::CircleCollider>();
+        ball = falling.AddComponent<engine::Rigidbody>();
+        // The lower half of the canvas, in red.
+        engine::SceneObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::SceneObject& panel = scene.CreateObject("Panel", &canvas);
+        panel.AddComponent<engine::RectTransform>()->SetLayout({0, 0}, {1, 0.5f}, {0, 0}, {}, {});
+        panel.AddComponent<engine::Image>()->color = engine::Color::Red();
+    });
+    // The game's first start sends a fresh profile to the in-game scene at the end of the
+    // first frame; the probe replaces whatever that opened.
+    world.Frame();
+    world.LoadSceneNow("Probe");
+
+    ASSERT_EQ(app.Run(), 0);
+    ASSERT_NE(ball, nullptr);
+    EXPECT_LT(ball->GetTransform().Position().y, -0.5f) << "half a second of gravity";
+    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const auto pixel = [&](int x, int y) {
+        const auto* row = static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch;
+        return std::array<int, 3>{row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
+    };
+    EXPECT_EQ(pixel(picture->w / 2, picture->h / 4), (std::array<int, 3>{0, 0, 255})) << "the camera's background";
+    EXPECT_EQ(pixel(picture->w / 2, picture->h * 3 / 4), (std::array<int, 3>{255, 0, 0})) << "the canvas panel";
+    SDL_FreeSurface(picture);
+}
+
+TEST(AppRun, APointerScriptClicksAButtonOnTheCanvas) {
+    const std::filesystem::path script = std::filesystem::path(SLASHFALL_BINARY_DIR) / "app-click-script.json";
+    std::ofstream(script) << R"({"events": [{"time": 0.1, "type": "press", "x": 270, "y": 240},
+                                           {"time": 0.2, "type": "release", "x": 270, "y": 240}]})";
+    AppOptions options = HeadlessRun(30);
+    options.inputScript = script.string();
+    App app(options);
+    engine::World& world = app.GetWorld();
+    int clicks = 0;
+    world.RegisterScene("Probe", [&](engine::World& scene) {
+        // A button over the lower half of the field (screen y 0..480).
+        engine::SceneObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::SceneObject& face = scene.CreateObject("Button", &canvas);
+        face.AddComponent<engine::RectTransform>()->SetLayout({0, 0}, {1, 0.5f}, {0, 0}, {}, {});
+        face.AddComponent<engine::Image>();
+        face.AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    });
+    world.Frame();
+    world.LoadSceneNow("Probe");
+
+    ASSERT_EQ(app.Run(), 0);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(AppRun, TheExitCodeSaysWhetherTheScreenshotWasWritten) {
+    const std::filesystem::path folder = std::filesystem::path(SLASHFALL_BINARY_DIR) / "app-screenshot-test";
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* what;
+        long frame;
+        std::filesystem::path path;
+        int exitCode;
+    } cases[] = {
+        {"a chosen frame", 10, folder / "frame10.png", 0},
+        {"a chosen frame, unwritable", 10, folder / "missing" / "frame10.png", 1},
+        {"the last frame, unwritable", 0, folder / "missing" / "last.png", 1},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        AppOptions options = HeadlessRun(20, entry.path);
+        options.screenshotFrame = entry.frame;
+        App app(options);
+        EXPECT_EQ(app.Run(), entry.exitCode);
+        EXPECT_EQ(std::filesystem::exists(entry.path), entry.exitCode == 0);
+    }
+}
+
+TEST(AppRun, ASecondsLimitEndsTheRunWhileTheGameIsPaused) {
+    AppOptions options;
+    options.headless = true;
+    options.seconds = 1.0;
+    options.dataDir = (std::filesystem::temp_directory_path() / "slashfall-app-test").string();
+    App app(options);
+    engine::Time::SetTimeScale(0.0f);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(engine::Time::FrameCount(), 60);
 }
 
 TEST(AppRun, UnknownSceneIsAClearError) {

@@ -1,8 +1,10 @@
 #include "engine/input/SdlInputSource.h"
 
 #include "engine/input/InputState.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <memory>
 
 namespace engine {
@@ -137,6 +139,20 @@ TEST_F(SdlInputSourceTest, MapsTheKeysTheGameReadsAndSkipsRepeats) {
     }
 }
 
+TEST_F(SdlInputSourceTest, TypedTextIsGatheredForItsFrameOnly) {
+    SDL_Event typed{};
+    typed.text.type = SDL_TEXTINPUT;
+    for (const char* piece : {"닌", "a😀"}) {
+        std::snprintf(typed.text.text, sizeof typed.text.text, "%s", piece);
+        Feed(typed);
+    }
+    input.Sample(0.0);
+    EXPECT_EQ(input.TypedText(), "닌a😀");
+
+    input.Sample(0.0);
+    EXPECT_EQ(input.TypedText(), "");
+}
+
 TEST_F(SdlInputSourceTest, TheWheelFollowsTheUsersDirection) {
     SDL_Event wheel{};
     wheel.wheel.type = SDL_MOUSEWHEEL;
@@ -150,15 +166,55 @@ TEST_F(SdlInputSourceTest, TheWheelFollowsTheUsersDirection) {
     EXPECT_EQ(input.WheelDelta().y, 1.0f);
 }
 
-TEST_F(SdlInputSourceTest, FocusChangesArePauseAndResumeAndResizesMoveTheFlip) {
+TEST_F(SdlInputSourceTest, FocusChangesArePauseAndResumeAndResizesKeepTheField) {
     Feed(Window(SDL_WINDOWEVENT_FOCUS_LOST));
     Feed(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    // SDL already gives positions in the renderer's field, whatever the window's size.
     Feed(Window(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600));
     Feed(MouseMotion(0, 100));
     input.Sample(0.0);
 
     EXPECT_EQ(input.AppPauseChanges(), (std::vector<bool>{true, false}));
-    EXPECT_EQ(input.PointerPosition().y, 500.0f);
+    EXPECT_EQ(input.PointerPosition().y, 200.0f);
+}
+
+TEST(SdlInputSourceWindowed, PositionsAreFieldPixelsInAWiderLetterboxedWindow) {
+    // The 540 × 960 field sits between bars 230 window pixels wide.
+    auto renderer = test::DummyWindow(1000, 960, 540, 960);
+    auto source = std::make_shared<SdlInputSource>(renderer->Width(), renderer->Height());
+    InputState input;
+    input.SetSource(source);
+
+    SDL_Event press{};
+    press.button.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.windowID = SDL_GetWindowID(renderer->Window());
+    press.button.x = 230 + 100;
+    press.button.y = 960 - 300;
+    SDL_Event finger{};
+    finger.tfinger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 1;
+    finger.tfinger.windowID = press.button.windowID;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_PushEvent(&press);
+    SDL_PushEvent(&finger);
+    std::vector<Vector2> positions;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        source->OnSdlEvent(event);
+        input.Sample(0.0);
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            positions.push_back(input.PointerPosition());
+        } else if (event.type == SDL_FINGERDOWN && !input.Touches().empty()) {
+            positions.push_back(input.Touches().front().position);
+        }
+    }
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_EQ(positions[0], Vector2(100, 300)) << "the mouse";
+    EXPECT_NEAR(positions[1].x, 270.0f, 0.01f) << "the finger";
+    EXPECT_NEAR(positions[1].y, 720.0f, 0.01f) << "the finger";
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace engine::test {
 
@@ -22,6 +25,20 @@ inline std::string DiscSvg(int size, const std::string& fill = "#ffffff") {
     return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(size) + "' height='" +
            std::to_string(size) + "'><circle cx='" + half + "' cy='" + half + "' r='" + half + "' fill='" + fill +
            "'/></svg>";
+}
+
+/// A window of `windowWidth` × `windowHeight` showing a `fieldWidth` × `fieldHeight` field, on
+/// SDL's dummy video driver, which needs no display. The driver is chosen for the whole process:
+/// fine where every test runs in a process of its own, as under ctest.
+inline std::unique_ptr<SdlRenderer> DummyWindow(int windowWidth, int windowHeight, int fieldWidth, int fieldHeight) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlRenderer::WindowSettings settings;
+    settings.windowWidth = windowWidth;
+    settings.windowHeight = windowHeight;
+    settings.logicalWidth = fieldWidth;
+    settings.logicalHeight = fieldHeight;
+    settings.vsync = false;
+    return SdlRenderer::CreateWindowed(settings);
 }
 
 inline ::testing::AssertionResult ColorNear(const Color& actual, const Color& expected, float tolerance = 2.5f / 255) {

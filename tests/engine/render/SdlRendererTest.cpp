@@ -264,22 +264,8 @@ TEST(TextureLoading, MissingFileGivesNoneAndAnErrorNamingIt) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "/no/such/sprite.png"));
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
-
 TEST(SdlRendererWindowed, LetterboxesThePortraitFieldInAWideWindow) {
-    // The dummy video driver needs no display; each test runs in its own process.
-    ASSERT_EQ(setenv("SDL_VIDEODRIVER", "dummy", 1), 0);
-    SdlRenderer::WindowSettings settings;
-    settings.windowWidth = 400;
-    settings.windowHeight = 400;
-    settings.logicalWidth = 100;
-    settings.logicalHeight = 200;
-    settings.vsync = false;
-    auto renderer = SdlRenderer::CreateWindowed(settings);
+    auto renderer = test::DummyWindow(400, 400, 100, 200);
     ASSERT_TRUE(renderer->IsWindowed());
     EXPECT_EQ(renderer->Width(), 100);
 

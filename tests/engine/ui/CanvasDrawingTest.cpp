@@ -8,9 +8,13 @@
 
 #include "UiTestScene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Highlight.h"
@@ -35,7 +39,7 @@ protected:
         eye.AddComponent<Camera>()->backgroundColor = background;
         world.AddSystem<InputSystem>(world).State().SetSource(pointer);
         world.AddSystem<RenderSystem>(world, *renderer);
-        ui = &world.AddSystem<UiSystem>(world);
+        ui = &world.AddSystem<UiSystem>(world, renderer.get());
         canvas = world.CreateObject("Canvas").AddComponent<Canvas>();
     }
 
@@ -91,13 +95,63 @@ const Color Grey{0.5f, 0.5f, 0.5f, 1};
 bool IsWhite(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; }
 bool IsYellow(Color c) { return c.r > 0.8f && c.g > 0.8f && c.b < 0.3f; }
 
-TEST_F(CanvasDrawingTest, AButtonAndASliderDrawWhereTheCanvasPutsThem) {
-    // Button: field x 70..470, rows 160..260, its label centred on it.
-    Image& face = Panel(canvas->GetObject(), "Button", {140, 1400, 800, 200}, ButtonBlue);
+// The fixture scene: one of every kind of world draw under the canvas's controls, through the
+// software renderer. The picture is left in the build tree (test-output/ui/fixture.png) for a
+// person to look at.
+TEST_F(CanvasDrawingTest, TheFixtureSceneDrawsEveryKindOfPictureWhereItSays) {
+    world.FindObject("Main Camera")->GetTransform().SetPosition({0, 0, -10});
+    SpriteCache sprites(std::string(SLASHFALL_SOURCE_DIR) + "/tests/engine/render/fixtures");
+    const auto addSprite = [&](const char* name, const char* file, Vector3 position, Color color) -> SpriteRenderer& {
+        SceneObject& object = world.CreateObject(name);
+        object.GetTransform().SetPosition(position);
+        SpriteRenderer* sprite = object.AddComponent<SpriteRenderer>();
+        sprite->sprite = sprites.Load(file);
+        sprite->color = color;
+        return *sprite;
+    };
+
+    // A white-and-red bar, one unit by half a unit, turned a quarter anticlockwise and tinted
+    // yellow: its red half now points up. At 96 pixels per unit its centre is at (126, 192).
+    addSprite("bar", "arrow.svg", {-1.5f, 3, 0}, {1, 1, 0, 1}).GetTransform().SetRotation(90);
+
+    // The right half of a disc, cut through its centre; centre at (414, 192).
+    SpriteRenderer& piece = addSprite("piece", "disc.svg", {1.5f, 3, 0}, {1, 0.5f, 0, 1});
+    piece.material = std::make_shared<Material>("MultiCut", MaterialPreset::SpriteCut);
+    MaterialPropertyBlock cut;
+    cut.SetInt("_CutCount", 1);
+    cut.SetVector("_CutPoint0", {0, 0});
+    cut.SetVector("_CutDir0", {1, 0});
+    piece.SetPropertyBlock(cut);
+
+    // A cyan line 0.2 units thick along y = −1 (field row 576), from x = −2 to 2 (columns 78 to 462).
+    LineRenderer* line = world.CreateObject("line").AddComponent<LineRenderer>();
+    const Vector3 ends[2] = {{-2, -1, 0}, {2, -1, 0}};
+    line->SetPositions(ends);
+    line->startWidth = line->endWidth = 0.2f;
+    line->startColor = line->endColor = {0, 1, 1, 1};
+
+    // A magenta square three units wide seen only through a disc two units wide, centred at (270, 768).
+    SceneObject& maskObject = world.CreateObject("mask");
+    maskObject.GetTransform().SetPosition({0, -3, 0});
+    maskObject.GetTransform().SetLocalScale({2, 2, 1});
+    maskObject.AddComponent<SpriteMask>()->sprite = sprites.Load("disc.svg");
+    SpriteRenderer& masked = addSprite("masked", "disc.svg", {0, -3, 0}, {1, 0, 1, 1});
+    masked.sprite = Sprite::FromSvgText(test::RectSvg(100, 100));
+    masked.GetTransform().SetLocalScale({3, 3, 1});
+    masked.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+
+    // A Hangul title on the canvas, 40 field pixels high, centred on field row 60.
+    auto* title = Box(canvas->GetObject(), "Title", {0, 1720, 1080, 160}).AddComponent<Text>();
+    title->text = "안녕 Slash";
+    title->fontSize = 80;
+    title->color = Color::White();
+    title->alignment = TextAnchor::MiddleCenter;
+
+    // Button: field x 70..470, rows 300..400, its label centred on it.
+    Image& face = Panel(canvas->GetObject(), "Button", {140, 1120, 800, 200}, ButtonBlue);
     auto* button = face.GetObject().AddComponent<Button>();
     button->targetGraphic = &face;
-    SceneObject& labelObject = Box(face.GetObject(), "Label", {0, 0, 800, 200});
-    auto* label = labelObject.AddComponent<Text>();
+    auto* label = Box(face.GetObject(), "Label", {0, 0, 800, 200}).AddComponent<Text>();
     label->text = "확인";
     label->fontSize = 80;
     label->color = Color::White();
@@ -119,24 +173,38 @@ TEST_F(CanvasDrawingTest, AButtonAndASliderDrawWhereTheCanvasPutsThem) {
 
     const std::filesystem::path folder = std::filesystem::path(SLASHFALL_BINARY_DIR) / "test-output" / "ui";
     std::filesystem::create_directories(folder);
-    const std::filesystem::path picture = folder / "canvas.png";
+    const std::filesystem::path picture = folder / "fixture.png";
     std::filesystem::remove(picture);
     world.GetSystem<RenderSystem>()->RequestScreenshot(picture.string());
     Draw();
     ASSERT_TRUE(std::filesystem::exists(picture));
 
     ExpectProbes({
-        {"button face", 80, 170, ButtonBlue},
-        {"left of the button", 60, 210, background},
-        {"below the button", 270, 268, background},
+        {"bar: red half above", 126, 165, Color::Red()},
+        {"bar: white half, tinted yellow, below", 126, 220, {1, 1, 0, 1}},
+        {"bar: turned, so nothing to its side", 126 + 40, 192, background},
+        {"piece: kept half", 414 + 30, 192, {1, 0.5f, 0, 1}},
+        {"piece: cut-away half", 414 - 30, 192, background},
+        {"line: on it", 200, 576, {0, 1, 1, 1}},
+        {"line: just off it", 200, 590, background},
+        {"line: past its end", 470, 576, background},
+        {"masked: centre", 270, 768, {1, 0, 1, 1}},
+        {"masked: inside the disc", 270 + 80, 768, {1, 0, 1, 1}},
+        {"masked: square corner outside the disc", 270 + 90, 768 + 90, background},
+        {"masked: square edge outside the disc", 270 + 130, 768, background},
+        {"button face", 80, 310, ButtonBlue},
+        {"left of the button", 60, 350, background},
+        {"below the button", 270, 408, background},
         {"slider fill", 100, 445, Color::Green()},
         {"slider bar past the fill", 300, 445, Grey},
         {"slider handle above the bar", 170, 428, Color::White()},
         {"beside the handle above the bar", 190, 428, background},
         {"right of the slider", 480, 445, background},
     });
-    EXPECT_GT(CountPixels(220, 185, 320, 235, IsWhite), 150) << "the label's glyphs";
-    EXPECT_EQ(CountPixels(75, 165, 180, 255, IsWhite), 0) << "the label stays in the middle";
+    EXPECT_GT(CountPixels(150, 40, 390, 80, IsWhite), 300) << "the title's glyphs";
+    EXPECT_EQ(CountPixels(0, 90, 540, 130, IsWhite), 0) << "below the title";
+    EXPECT_GT(CountPixels(220, 325, 320, 375, IsWhite), 150) << "the button label's glyphs";
+    EXPECT_EQ(CountPixels(75, 305, 180, 395, IsWhite), 0) << "the button label stays in the middle";
 }
 
 TEST_F(CanvasDrawingTest, TheTargetGraphicShowsPressedAndDisabledTints) {

@@ -194,13 +194,16 @@ struct FieldScene {
 
 TEST(InputFieldTest, TypedTextIsCutToTheLimitInUtf16UnitsAtWholeCharacters) {
     FieldScene f;
-    f.scene.ui->ReceiveText("ignored");
+    f.scene.pointer->Type("ignored");
+    f.scene.world.Frame();
     EXPECT_EQ(f.field->GetText(), "");
 
     f.scene.Click({500, 850});
     ASSERT_TRUE(f.field->IsFocused());
-    f.scene.ui->ReceiveText("닌자");
-    f.scene.ui->ReceiveText("😀😀😀😀😀😀");
+    f.scene.pointer->Type("닌자");
+    f.scene.world.Frame();
+    f.scene.pointer->Type("😀😀😀😀😀😀");
+    f.scene.world.Frame();
     EXPECT_EQ(f.field->GetText(), "닌자😀😀😀😀😀");
     EXPECT_EQ(Utf16::Length(f.field->GetText()), 12);
     f.scene.world.Frame();

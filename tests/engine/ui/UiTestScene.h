@@ -25,6 +25,7 @@ public:
         queued.push_back(InputEvent::KeyChange(InputEvent::Type::KeyDown, key));
         queued.push_back(InputEvent::KeyChange(InputEvent::Type::KeyUp, key));
     }
+    void Type(const std::string& utf8) { queued.push_back(InputEvent::Typed(utf8)); }
     void Poll(double /*realTime*/, std::vector<InputEvent>& events) override {
         events.insert(events.end(), queued.begin(), queued.end());
         queued.clear();

@@ -8,13 +8,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/AssetPaths.h"
 #include "engine/io/FileServices.h"
 #include "engine/io/Json.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/ui/Toggle.h"
+#include "game/combat/SkillManager.h"
 #include "game/content/BootScene.h"
 #include "game/content/GameContent.h"
 #include "game/content/IngamePools.h"
 #include "game/content/PersistentServices.h"
+#include "game/content/SwipeRig.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/AudioObject.h"
 #include "game/flow/ChapterManager.h"
@@ -35,6 +39,10 @@ const std::set<std::string> kEnemyTags = {"Apple", "Banana", "GoldApple", "MiniA
                                           "AbocadoWidth", "WaterMelon", "Orange", "Grape", "Coconut",
                                           "GrapeKernel", "WaterMelonPiece"};
 
+const std::set<std::string> kEffectTags = {"AttackBoomEffect", "BlockText", "DamageText", "CriticalDamageText",
+                                           "HitEffect", "CriticalHitEffect", "BoomEffect", "EXP", "EXPEffect",
+                                           "Gold", "SpriteCutPiece"};
+
 TEST(IngamePoolsTest, EveryTagTheGameSpawnsHasAPoolNamedAfterItsTemplate) {
     std::set<std::string> expected = kEnemyTags;
     for (const char* tag : {"AttackBoomEffect", "BlockText", "DamageText", "CriticalDamageText", "HitEffect",
@@ -52,14 +60,19 @@ TEST(IngamePoolsTest, EveryTagTheGameSpawnsHasAPoolNamedAfterItsTemplate) {
     EXPECT_EQ(listed, expected);
 }
 
-// The in-game pools whose templates are ours (the enemies come with the enemy factory).
+// The in-game pools whose templates are ours (the enemies and the hit and death effects come
+// with their own content).
 class ServiceContentTest : public testing::Test {
 protected:
     ServiceContentTest() {
         game::IngamePools::RegisterTemplates(world);
+        game::SwipeRig::RegisterTemplates(
+            world, std::make_shared<engine::SpriteCache>(engine::AssetPaths::FromEnvironment().SpritesFolder().string()));
         world.RegisterScene("Ingame", [](engine::World& w) {
             std::vector<game::Pool> pools = game::IngamePools::List();
-            std::erase_if(pools, [](const game::Pool& pool) { return kEnemyTags.contains(pool.poolName); });
+            std::erase_if(pools, [](const game::Pool& pool) {
+                return kEnemyTags.contains(pool.poolName) || kEffectTags.contains(pool.poolName);
+            });
             w.CreateObject("ObjectPool").AddComponent<ObjectPool>()->poolList = pools;
         });
         world.RegisterScene("Boot", [](engine::World& w) { game::PersistentServices::Build(w); });
@@ -78,10 +91,10 @@ TEST_F(ServiceContentTest, ThePoolsFillWithoutErrorsAndTheSelfReturningOnesComeB
     EXPECT_NE(voice->GetComponent<engine::AudioSource>(), nullptr);
     EXPECT_NE(voice->GetComponent<game::AudioObject>(), nullptr);
 
-    engine::SceneObject* damage = ObjectPool::SpawnFromPool("DamageText", {});
-    const float life = damage->GetComponent<game::Returntopool>()->time;
+    engine::SceneObject* wave = ObjectPool::SpawnFromPool("Wave", {});
+    const float life = wave->GetComponent<game::Returntopool>()->time;
     world.RunForRealSeconds(life + 0.05);
-    EXPECT_FALSE(damage->IsActiveSelf());
+    EXPECT_FALSE(wave->IsActiveSelf());
 }
 
 TEST_F(ServiceContentTest, EveryKeyOfTheSoundTablePlaysASynthesisedClip) {
@@ -128,6 +141,7 @@ TEST(BootSceneTest, TheGamesFirstSceneHoldsEveryKeptServiceWithTheProfileFromThe
         {"AudioManager", objectOf(game::AudioManager::instance)},
         {"Setting", objectOf(game::Setting::instance)},
         {"GhostSkin", objectOf(game::GhostSkin::instance)},
+        {"SkillManager", objectOf(game::SkillManager::instance)},
     };
     for (const auto& [name, registered] : services) {
         SCOPED_TRACE(name);

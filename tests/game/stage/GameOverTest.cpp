@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
 #include "game/combat/PerkManager.h"
@@ -48,17 +50,29 @@ TEST(GameOver, LaterContactsGiveNoSecondEffectButTheirOwnPanelRoutine) {
 }
 
 TEST(GameOver, ResurrectionStopsTheGameOverStillWaiting) {
-    IngameFixture f;
-    f.GroundContact(*f.Alive().front());
-    f.world.RunForRealSeconds(1.0);
-    f.Stage().Resurrection();
-    EXPECT_FALSE(f.Stage().isGameOver);
+    struct Case {
+        const char* name;
+        std::function<void(IngameFixture&)> contact;
+    };
+    const Case cases[] = {
+        {"through the ground", [](IngameFixture& f) { f.GroundContact(*f.Alive().front()); }},
+        {"routine started on the controller",
+         [](IngameFixture& f) { f.Stage().StartRoutine(f.Stage().Cor_GameOver()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IngameFixture f;
+        c.contact(f);
+        f.world.RunForRealSeconds(1.0);
+        f.Stage().Resurrection();
+        EXPECT_FALSE(f.Stage().isGameOver);
 
-    f.world.RunForRealSeconds(3.0);
-    EXPECT_FALSE(PanelShown(f)) << "the contact from before the resurrection shows nothing";
-    EXPECT_FALSE(PerkManager::instance->isPerkPanel);
-    EXPECT_FALSE(f.Stage().isGameOver);
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+        f.world.RunForRealSeconds(3.0);
+        EXPECT_FALSE(PanelShown(f)) << "the contact from before the resurrection shows nothing";
+        EXPECT_FALSE(PerkManager::instance->isPerkPanel);
+        EXPECT_FALSE(f.Stage().isGameOver);
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    }
 }
 
 TEST(GameOver, ContactAfterAResurrectionShowsThePanelAgain) {
@@ -122,17 +136,16 @@ TEST(GameOver, ResurrectionButtonWithNobodyToSweepStillResumesAndResetsTheCamera
     EXPECT_FLOAT_EQ(camera.Position().y, 0.0f);
 }
 
-TEST(GameOver, FallingEnemyStopsOnTheGroundLayer) {
+TEST(GameOver, FallingFruitIsTakenAtTheTopOfTheGroundLayer) {
     IngameFixture f;
     engine::SceneObject& ground = f.Find("Ground");
     EXPECT_EQ(engine::PhysicsWorld::Of(f.world).GetLayers().LayerToName(ground.Layer()), "Ground");
-    Enemy& apple = *f.Alive()[2];
-    f.RealSecondsUntil([&] { return apple.isGrounded; });
-    const float landed = apple.GetTransform().Position().y;
+    Enemy& first = *f.Alive()[0];  // a mini apple, the fastest of the stage
+    f.RealSecondsUntil([&] { return !first.GetObject().IsActiveSelf(); });
+    const float landed = first.GetTransform().Position().y;
     EXPECT_NEAR(landed, ground.GetTransform().Position().y + 0.6f + 0.45f, 0.05f) << "circle meets the ground's top";
-    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Info, "Apple(Clone)이 ground 트리거에 닿음! 위치: ("));
-    f.world.RunFrames(30);
-    EXPECT_FLOAT_EQ(apple.GetTransform().Position().y, landed);
+    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Info, "MiniApple(Clone)이 ground 트리거에 닿음! 위치: ("));
+    EXPECT_TRUE(f.Stage().isGameOver);
 }
 
 TEST(GameOver, LastEnemyOnTheGroundRunsBothEffectsAndLeavesNormalTime) {
@@ -156,6 +169,19 @@ TEST(GameOver, LastEnemyOnTheGroundRunsBothEffectsAndLeavesNormalTime) {
     f.Stage().Resurrection();
     const double pause = f.ScaledSecondsUntil([&] { return !f.Alive().empty(); });
     EXPECT_NEAR(pause, 0.6, 1.0 / 60.0 + 1e-6);
+}
+
+TEST(GameOver, LeavingTheSceneMidEffectLeavesNormalTimeBehind) {
+    IngameFixture f;
+    f.GroundContact(*f.Alive().front());
+    f.world.Frame();
+    ASSERT_LT(engine::Time::FixedDeltaTime(), 0.02f) << "the effect's slow motion or hit stop runs";
+    f.Run().RoadScene(IngameScene::Name);
+    f.world.RunFrames(2);
+    EXPECT_FALSE(f.Run().isLastEffect) << "a new run component";
+    EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.02f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(f.Alive().size(), 4u);
 }
 
 }  // namespace

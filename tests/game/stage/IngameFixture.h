@@ -22,8 +22,8 @@
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyFactory.h"
 #include "game/combat/Tower.h"
+#include "game/content/BootScene.h"
 #include "game/content/IngameScene.h"
-#include "game/content/PersistentServices.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ObjectPool.h"
@@ -60,8 +60,10 @@ private:
 /// The assets are the built ones, seen through a folder of links to which a test can add files.
 class IngameFixture {
 public:
+    /// `firstScene` is the scene the game starts in: the boot scene, or the in-game scene itself.
     explicit IngameFixture(game::Chapter chapter = game::Chapter::Chapter1,
-                           const std::function<void(engine::Preferences&)>& beforeStart = {}) {
+                           const std::function<void(engine::Preferences&)>& beforeStart = {},
+                           const char* firstScene = game::BootScene::Name) {
         LinkAssets();
         auto& files = world.AddSystem<engine::FileServices>(engine::AssetPaths(assets.Path()),
                                                             engine::PersistentData(data.Path()));
@@ -73,8 +75,8 @@ public:
         audio = recorder.get();
         world.AddSystem<engine::AudioSystem>(std::move(recorder));
         game::IngameScene::Register(world, SharedSprites());
-        world.RegisterScene("Boot", [](engine::World& target) { game::PersistentServices::Build(target); });
-        world.LoadSceneNow("Boot");
+        game::BootScene::Register(world);
+        world.LoadSceneNow(firstScene);
         game::ChapterManager::instance->currentChapter = chapter;
         world.Frame();  // the profile finds no save and sends the new player to "03.Ingame"
         world.Frame();  // the stage controller loads its first stage

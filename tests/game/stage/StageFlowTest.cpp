@@ -80,6 +80,18 @@ TEST(StageFlow, FirstStageIsTheTutorialAndShowsTheChapterBackground) {
     EXPECT_EQ(f.Label("StageText"), "STAGE0");
 }
 
+TEST(StageFlow, SceneStartedOnItsOwnBringsOneSetOfServicesAndShowsTheChapter) {
+    IngameFixture f(Chapter::Chapter1, {}, IngameScene::Name);
+    EXPECT_EQ(f.world.ActiveSceneName(), IngameScene::Name);
+    EXPECT_EQ(f.Alive().size(), 4u);
+    EXPECT_TRUE(f.Find("Chapter1Background").IsActiveSelf());
+    int saveManagers = 0;
+    for (const auto& root : f.world.Roots()) {
+        saveManagers += root->Name() == "SaveManager" && !root->IsDestroyed() ? 1 : 0;
+    }
+    EXPECT_EQ(saveManagers, 1) << "the new player's redirect reloads the scene, which keeps the services it made";
+}
+
 TEST(StageFlow, ClearAtTheEndOfTheFrameThenEffectStageTextAndNextStage) {
     IngameFixture f;
     f.audio->plays.clear();

@@ -1,0 +1,20 @@
+#include "game/combat/MiniApple.h"
+
+#include "game/flow/TutorialManager.h"
+
+namespace game {
+
+void MiniApple::OnTriggerEnter(engine::Collider& other) { OnGroundContact(other, "MiniApple"); }
+
+engine::Routine MiniApple::Cor_Die() {
+    co_await Cor_DieAndReturn("MiniApple");
+    if (!TutorialManager::instance.IsAlive()) {
+        co_return;
+    }
+    const int step = TutorialManager::instance->currentTutorialIndex;
+    if (step == 1 || step == 2) {
+        TutorialManager::instance->CompleteCurrentStep();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/combat/SkillManager.h"
+
+#include "game/flow/Singleton.h"
+
+namespace game {
+
+engine::StrongHandle<SkillManager> SkillManager::instance;
+
+void SkillManager::OnCreate() { Singleton::ClaimPersistent(instance, *this); }
+
+}  // namespace game

@@ -1,0 +1,541 @@
+#include "game/combat/Swipe.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/combat/CameraShake.h"
+#include "game/combat/ElectricChain.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/PerkManager.h"
+#include "game/combat/Player.h"
+#include "game/combat/SkillManager.h"
+#include "game/flow/AndroidVibration.h"
+#include "game/flow/AudioManager.h"
+#include "game/flow/CurrencyManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/ObjectPool.h"
+#include "game/flow/Setting.h"
+#include "game/flow/StageManager.h"
+#include "game/flow/TutorialManager.h"
+
+namespace game {
+namespace {
+
+constexpr float kSwipeTimeScale = 0.7f;
+constexpr float kIdleResetSeconds = 2.0f;
+constexpr float kHitInterval = 0.1f;
+constexpr float kGhostSwordDelay = 0.2f;
+constexpr float kTinyLength = 0.00001f;
+constexpr int kPriority = 128;
+constexpr engine::Color kGaugeFull{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kGaugeFilling{0.294f, 0.294f, 0.294f, 1.0f};
+
+float Degrees(float radians) { return radians * 180.0f / std::numbers::pi_v<float>; }
+float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+
+engine::Vector3 Flat(engine::Vector2 v) { return {v.x, v.y, 0.0f}; }
+
+engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
+    const float length = v.Magnitude();
+    return length > kTinyLength ? v * (1.0f / length) : engine::Vector3{};
+}
+
+// The enemy's identity as the per-swipe maps key it.
+std::weak_ptr<const engine::Component> Key(const Enemy& enemy) { return enemy.shared_from_this(); }
+
+// Shortest text that reads back as the same float: 3 for 3, 3.5 for 3.5.
+std::string NumberText(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof(text), value).ptr;
+    return std::string(text, end);
+}
+
+bool Haptics() { return Setting::instance.IsAlive() && Setting::instance->isHaptic; }
+
+void ShakeCamera(float intensity, float duration) {
+    if (CameraShake::instance.IsAlive()) {
+        CameraShake::instance->Shake(intensity, duration);
+    }
+}
+
+bool HasPerk(PerkFlag flag) { return PerkManager::instance->HasPerk(flag); }
+
+// A hit still meant for the life in which it was planned.
+bool SameLife(const Enemy* enemy, const Swipe::HitEntry& entry) {
+    return enemy != nullptr && enemy->Life() == entry.life;
+}
+
+}  // namespace
+
+void Swipe::OnFirstFrame() {
+    mainCam = engine::Camera::Main(GetWorld());
+    if (swipeTrail) {
+        swipeTrail->emitting = false;
+    }
+    attackPower = CurrencyManager::instance->attackPower;
+    criticalPlusDamage = CurrencyManager::instance->criticalPlusDamage;
+    swipeCount = CurrencyManager::instance->swipeCount;
+    currentSkillGage = CurrencyManager::instance->tutorialClear ? 0.0f : 47.0f;
+    maxSkillGage = static_cast<float>(SkillManager::instance->maxAttackGage);
+}
+
+bool Swipe::IsBlocked() const {
+    return PerkManager::instance->isPerkPanel || GameManager::instance->isLastEffect || isSkilling ||
+           (TutorialManager::instance.IsAlive() && TutorialManager::instance->isTutorial);
+}
+
+void Swipe::OnFrame() {
+    if (IsBlocked()) {
+        return;
+    }
+    bool pressed = false;
+    bool pressedNow = false;
+    bool releasedNow = false;
+    const auto* input = GetWorld().GetSystem<engine::InputSystem>();
+    if (input != nullptr && input->State().HasPointer()) {
+        pressed = input->State().IsPointerPressed();
+        pressedNow = input->State().WasPointerPressedThisFrame();
+        releasedNow = input->State().WasPointerReleasedThisFrame();
+    }
+
+    if (pressedNow) {
+        Press();
+    }
+    if (pressed && isSwiping) {
+        Hold();
+    }
+    // Only a live swipe ends: a press that a gate swallowed, or a swipe the time limit already
+    // ended, must not hand the last swipe's hits over a second time.
+    if (releasedNow && (isSwiping || forceEnded)) {
+        swipeEndWorldPos = Flat(GetWorldPos());
+        EndSwipe();
+    }
+
+    if (pressed || pressedNow) {
+        lastInputTime = engine::Time::RealTime();
+    }
+    if (engine::Time::RealTime() - lastInputTime > kIdleResetSeconds) {
+        IdleReset();
+    }
+}
+
+void Swipe::Press() {
+    forceEnded = false;
+    isSwiping = true;
+    if (swipeTrail) {
+        swipeTrail->emitting = true;
+        swipeTrail->Clear();
+        StartRoutine(Cor_TrailActive());
+    }
+    if (dimdImage) {
+        dimdImage->SetActive(true);
+    }
+    const engine::Vector2 p = GetWorldPos();
+    lastPos = p;
+    swipeStartWorldPos = Flat(p);
+
+    hitOrderList.clear();
+    currentSheathCount = 0;
+    enemyCutCount.clear();
+    enemyHitTimes.clear();
+    plannedDamage.clear();
+
+    engine::Time::SetTimeScale(kSwipeTimeScale);
+    ToggleAllEnemyMidpoints(true);
+    StopRoutine(autoEndCoroutine);
+    autoEndCoroutine = StartRoutine(Cor_AutoEndSwipe());
+}
+
+void Swipe::Hold() {
+    const engine::Vector2 c = GetWorldPos();
+    currentPos = c;
+    swipeEndWorldPos = Flat(c);
+    swipeSpeed = (c - lastPos).Magnitude() / engine::Time::DeltaTime();
+    if (swipeSpeed >= minSwipeSpeed) {
+        for (const engine::RaycastHit& hit : engine::PhysicsWorld::Of(GetWorld()).LineCastAll(lastPos, currentPos)) {
+            RegisterCut(hit);
+        }
+    }
+    // A stroke too slow to cast is dropped, not carried into the next frame.
+    GetTransform().SetPosition(Flat(currentPos));
+    lastPos = currentPos;
+}
+
+void Swipe::IdleReset() {
+    isSwiping = false;
+    forceEnded = false;
+    if (swipeTrail) {
+        swipeTrail->emitting = false;
+    }
+    if (dimdImage) {
+        dimdImage->SetActive(false);
+    }
+}
+
+void Swipe::RegisterCut(const engine::RaycastHit& hit) {
+    if (hit.collider == nullptr) {
+        return;
+    }
+    Enemy* enemy = hit.collider->GetObject().GetComponent<Enemy>();
+    if (enemy == nullptr || enemy->currentHP <= 0.0f) {
+        return;
+    }
+    const auto key = Key(*enemy);
+    const float now = engine::Time::RealTime();
+    if (const auto last = enemyHitTimes.find(key);
+        last != enemyHitTimes.end() && now - last->second < enemyHitCooldown) {
+        return;
+    }
+    // Written before the remaining filters run, so a crossing they drop still restarts the
+    // cooldown.
+    enemyHitTimes[key] = now;
+
+    const auto counted = enemyCutCount.find(key);
+    const int n = counted != enemyCutCount.end() ? counted->second : 0;
+    if (n >= maxCutsPerEnemy) {
+        return;
+    }
+    const engine::Vector2 point = hit.point;
+    const engine::Vector2 dir = (currentPos - lastPos).Normalized();
+    const float a = Degrees(std::atan2(dir.y, dir.x));
+    if (!ShouldRegisterCut(enemy, Flat(point), Flat(dir))) {
+        return;
+    }
+    const auto planned = plannedDamage.find(key);
+    const float q = planned != plannedDamage.end() ? planned->second : 0.0f;
+    if (enemy->currentHP - q <= 0.0f) {
+        return;
+    }
+    const bool k = IsCritical(*enemy);
+    const float d = k ? attackPower * criticalMagnification + criticalPlusDamage : attackPower;
+    if (d <= 0.0f) {
+        return;
+    }
+
+    if (stretchPrefab) {
+        if (Haptics()) {
+            AndroidVibration::Vibrate(50, 255);
+        }
+        if (!enemy->isBossHead) {
+            engine::Transform& fruit = enemy->GetTransform();
+            engine::SceneObject* sheath = ObjectPool::SpawnFromPool("Sheath", fruit.Position(), fruit);
+            PlaySound(GetTransform().Position(), "칼집", 1.0f, 1.05f);
+            if (sheath != nullptr) {
+                sheath->GetTransform().SetPosition(Flat(point));
+                sheath->GetTransform().SetRotation(a + 90.0f);
+            }
+        }
+        ShakeCamera(0.05f, 0.05f);
+        ++currentSheathCount;
+        if (currentSheathCount >= swipeCount) {
+            StartRoutine(DelayedForceRelease());
+        }
+    }
+
+    hitOrderList.push_back({enemy, Flat(point), a + 90.0f, k, enemy->Life()});
+    if (useLocalCutCoords) {
+        const engine::Transform& local = enemy->GetTransform();
+        const engine::Vector3 localPoint = local.InverseTransformPoint(Flat(point));
+        const engine::Vector3 localDir = NormalizedOrZero(local.InverseTransformDirection(Flat(dir)));
+        enemy->RegisterCut(localPoint.XY(), localDir.XY());
+    } else {
+        enemy->RegisterCut(point, dir);
+    }
+    enemyCutCount[key] = n + 1;
+    plannedDamage[key] = q + d;
+}
+
+bool Swipe::IsCritical(const Enemy& enemy) {
+    bool k = IsCriticalHitByMidpoint(&enemy, lastPos, currentPos);
+    if (HasPerk(PerkFlag::ThreeAttackCrit)) {
+        ++attackCount;
+        k = k || attackCount % 3 == 0;
+    }
+    if (HasPerk(PerkFlag::NotCritical)) {
+        k = false;
+    }
+    if (TutorialManager::instance.IsAlive()) {
+        const int step = TutorialManager::instance->currentTutorialIndex;
+        if (step == 3) {
+            k = true;
+        } else if (step == 1 || step == 2) {
+            k = false;
+        }
+    }
+    return k;
+}
+
+bool Swipe::IsCriticalHitByMidpoint(const Enemy* enemy, engine::Vector2 segA, engine::Vector2 segB) const {
+    if (enemy == nullptr) {
+        return false;
+    }
+    const engine::SceneObject* spot = enemy->midpoint.Get();
+    if (spot == nullptr || !spot->IsActiveInScene()) {
+        return false;
+    }
+    return DistancePointToSegment(spot->GetTransform().Position().XY(), segA, segB) <= criticalRadius;
+}
+
+bool Swipe::ShouldRegisterCut(const Enemy* enemy, engine::Vector3 newPoint, engine::Vector3 newDir) const {
+    if (enemy == nullptr) {
+        return false;
+    }
+    const auto latest = std::find_if(hitOrderList.rbegin(), hitOrderList.rend(),
+                                     [enemy](const HitEntry& entry) { return entry.enemy == enemy; });
+    if (latest == hitOrderList.rend()) {
+        return true;
+    }
+    const float e = latest->angle - 90.0f;
+    const float s = DistancePointToInfiniteLine(newPoint.XY(), latest->point.XY(), AngleToDir(e));
+    float x = e - Degrees(std::atan2(newDir.y, newDir.x));
+    x = std::clamp(x - std::floor(x / 360.0f) * 360.0f, 0.0f, 360.0f);
+    if (x > 180.0f) {
+        x -= 360.0f;
+    }
+    const float delta = std::abs(x);
+    return !(delta < minAngleDelta && s < minCutSpacing);
+}
+
+engine::Vector2 Swipe::GetWorldPos() const {
+    const auto* input = GetWorld().GetSystem<engine::InputSystem>();
+    if (input == nullptr || !input->State().HasPointer() || !mainCam) {
+        return GetTransform().Position().XY();
+    }
+    const engine::Vector2 screen = input->State().PointerPosition();
+    const float depth = std::abs(gameplayPlaneZ - mainCam->GetTransform().Position().z);
+    return mainCam->ScreenToWorldPoint({screen.x, screen.y, depth}).XY();
+}
+
+void Swipe::ToggleAllEnemyMidpoints(bool active) {
+    for (Enemy* enemy : GetWorld().FindObjectsOfType<Enemy>(true)) {
+        if (engine::SceneObject* spot = enemy->midpoint.Get()) {
+            spot->SetActive(active);
+        }
+    }
+}
+
+void Swipe::StopSwipeLook() {
+    isSwiping = false;
+    if (swipeTrail) {
+        swipeTrail->emitting = false;
+    }
+    if (dimdImage) {
+        dimdImage->SetActive(false);
+    }
+}
+
+void Swipe::EndSwipe() {
+    StopRoutine(autoEndCoroutine);
+    autoEndCoroutine = {};
+    engine::Time::SetTimeScale(1.0f);
+    if (forceEnded) {
+        forceEnded = false;
+        ToggleAllEnemyMidpoints(false);
+        return;
+    }
+    StopSwipeLook();
+    ToggleAllEnemyMidpoints(false);
+    StartHits();
+}
+
+void Swipe::ForceReleaseSwipe() {
+    StopRoutine(autoEndCoroutine);
+    autoEndCoroutine = {};
+    if (forceEnded) {
+        return;
+    }
+    forceEnded = true;
+    StopSwipeLook();
+    swipeEndWorldPos = Flat(GetWorldPos());
+    engine::Time::SetTimeScale(1.0f);
+    engine::Log::Info("Swipe forcibly ended (sheath limit reached)");
+    ToggleAllEnemyMidpoints(false);
+    StartHits();
+}
+
+void Swipe::StartHits() {
+    if (hitOrderList.empty()) {
+        return;
+    }
+    // The routines get this swipe's hits as they stand: the next press empties the live list.
+    const Hits hits = std::make_shared<const std::vector<HitEntry>>(hitOrderList);
+    if (player) {
+        StartRoutine(Cor_MovePlayerAlongHits(hits, swipeStartWorldPos, swipeEndWorldPos));
+    }
+    StartRoutine(Cor_ApplyPendingDamages(hits));
+}
+
+void Swipe::SwipeCountUp(int ct) { swipeCount += ct; }
+
+void Swipe::SwipeTimeUp(int ct) { swipeDuration += static_cast<float>(ct); }
+
+void Swipe::SkilLGageUp() {
+    currentSkillGage += 1.0f;
+    const float ratio = currentSkillGage / maxSkillGage;
+    if (skillSlider) {
+        skillSlider->SetValue(ratio);
+    }
+    const bool full = ratio >= 1.0f;
+    if (skillGageMaxEffect) {
+        skillGageMaxEffect->SetActive(full);
+    }
+    if (skillImage) {
+        skillImage->color = full ? kGaugeFull : kGaugeFilling;
+    }
+}
+
+float Swipe::DistancePointToSegment(engine::Vector2 p, engine::Vector2 a, engine::Vector2 b) {
+    const engine::Vector2 v = b - a;
+    const float length2 = v.SqrMagnitude();
+    if (length2 <= std::numeric_limits<float>::denorm_min()) {
+        return (p - a).Magnitude();
+    }
+    const float t = std::clamp(engine::Vector2::Dot(p - a, v) / length2, 0.0f, 1.0f);
+    return (p - (a + v * t)).Magnitude();
+}
+
+float Swipe::DistancePointToInfiniteLine(engine::Vector2 p, engine::Vector2 l0, engine::Vector2 dir) {
+    const engine::Vector2 unit = dir.Normalized();
+    const engine::Vector2 offset = p - l0;
+    const float b = engine::Vector2::Dot(offset, unit);
+    return (offset - unit * b).Magnitude();
+}
+
+engine::Vector2 Swipe::AngleToDir(float deg) { return {std::cos(Radians(deg)), std::sin(Radians(deg))}; }
+
+void Swipe::PlaySound(engine::Vector3 position, const char* soundName, float minPitch, float maxPitch,
+                      float volume) const {
+    if (!AudioManager::instance.IsAlive()) {
+        return;
+    }
+    const float pitch = minPitch == maxPitch ? minPitch : engine::Random::Range(minPitch, maxPitch);
+    AudioManager::instance->PlaySound(position, soundName, pitch, volume, nullptr, kPriority);
+}
+
+engine::Routine Swipe::Cor_TrailActive() {
+    swipeTrail->emitting = false;
+    swipeTrail->Clear();
+    co_await engine::EndOfFrame();
+    if (swipeTrail) {
+        swipeTrail->emitting = true;
+    }
+}
+
+engine::Routine Swipe::Cor_AutoEndSwipe() {
+    const float limit = swipeDuration;
+    co_await engine::WaitRealSeconds(limit);
+    // This routine is the one EndSwipe would stop; it lets go of its handle first.
+    autoEndCoroutine = {};
+    if (isSwiping && !forceEnded) {
+        engine::Log::Info("Swipe auto-ended after " + NumberText(swipeDuration) + " seconds");
+        EndSwipe();
+    }
+}
+
+engine::Routine Swipe::DelayedForceRelease() {
+    co_await engine::EndOfFrame();
+    ForceReleaseSwipe();
+}
+
+engine::Routine Swipe::Cor_MovePlayerAlongHits(Hits hits, engine::Vector3 startPos, engine::Vector3 endPos) {
+    engine::Vector3 start = startPos;
+    for (const HitEntry& entry : *hits) {
+        if (!entry.enemy) {
+            continue;
+        }
+        if (player) {
+            player->PositionTeleport(start, entry.point);
+        }
+        co_await engine::WaitSeconds(kHitInterval);
+        start = entry.point;
+    }
+    if (player) {
+        player->PositionTeleport(start, endPos);
+    }
+}
+
+engine::Routine Swipe::Cor_ApplyPendingDamages(Hits hits) {
+    for (const HitEntry& entry : *hits) {
+        Enemy* enemy = entry.enemy.Get();
+        if (enemy == nullptr) {
+            continue;
+        }
+        // A fruit that died and came back from the pool is a new fruit: this hit was not for it.
+        const bool sameLife = SameLife(enemy, entry);
+        float d = attackPower;
+        if (HasPerk(PerkFlag::ScreenEnemyPowerUp)) {
+            d += static_cast<float>(StageManager::instance->attackableEnemyCount);
+        }
+        if (entry.isCritical) {
+            d = d * criticalMagnification + criticalPlusDamage;
+        }
+        if (sameLife) {
+            enemy->TakeDamage(d, entry.point, entry.angle, entry.isCritical, 0.06f);
+            StartRoutine(Cor_GhostSwordWave(enemy, entry.point, entry.angle, entry.life));
+        }
+        SkilLGageUp();
+        if (GameManager::instance->electricChain) {
+            GameManager::instance->electricChain->ActivateElectricChain(GetTransform());
+        }
+        if (sameLife) {
+            enemy->ApplyScald();
+            enemy->FallSpeedSlow();
+        }
+        if (Haptics()) {
+            AndroidVibration::Vibrate(100, 255);
+        }
+        const engine::Vector3 here = GetTransform().Position();
+        PlaySound(here, "공격", 1.2f, 1.25f);
+        if (entry.isCritical) {
+            PlaySound(here, "크리티컬", 1.1f, 1.2f);
+            PlaySound(here, "크리티컬2", 1.2f, 1.2f);
+            if (HasPerk(PerkFlag::CriticalDagger) && player) {
+                player->SpawnDaggersAtAllPositions(HasPerk(PerkFlag::DeathFlower) ? 4 : 2);
+            }
+        }
+        if (HasPerk(PerkFlag::Waving)) {
+            ObjectPool::SpawnFromPool("Wave", sameLife ? enemy->GetTransform().Position() : entry.point);
+            PlaySound(here, "파동", 1.0f, 1.05f, 0.5f);
+            PlaySound(here, "파동2", 1.0f, 1.05f, 0.5f);
+        }
+        ObjectPool::SpawnFromPool(entry.isCritical ? "CriticalSwordWave" : "SwordWave", entry.point,
+                                  entry.angle + 90.0f);
+        co_await engine::WaitSeconds(kHitInterval);
+    }
+}
+
+engine::Routine Swipe::Cor_GhostSwordWave(engine::Handle<Enemy> enemy, engine::Vector3 hitPos, float angle, int life) {
+    if (!HasPerk(PerkFlag::AfterimageSlash)) {
+        co_return;
+    }
+    co_await engine::WaitRealSeconds(kGhostSwordDelay);
+    Enemy* target = enemy.Get();
+    if (target == nullptr || target->Life() != life || target->currentHP <= 0.0f) {
+        co_return;
+    }
+    if (engine::SceneObject* wave = ObjectPool::SpawnFromPool("GhostSwordWave", hitPos)) {
+        wave->GetTransform().SetRotation(angle + 90.0f);
+    }
+    target->TakeDamage(attackPower * 0.5f, hitPos, angle, false, 0.0f);
+    PlaySound(hitPos, "공격", 1.0f, 1.05f, 0.7f);
+    ShakeCamera(0.05f, 0.05f);
+}
+
+}  // namespace game

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class Camera;
+class Image;
+class Slider;
+class TrailRenderer;
+struct RaycastHit;
+}  // namespace engine
+
+namespace game {
+
+class Enemy;
+class Player;
+
+/// Turns the finger into slashes. Each frame it reads the pointer; from a press to the end of the
+/// swipe the game runs at a time scale of 0.7, and while the finger moves at `minSwipeSpeed` or
+/// faster the segment since the last frame is cast through 2D physics. Every enemy crossed goes
+/// through the filter chain (alive, `enemyHitCooldown` of real time, `maxCutsPerEnemy`,
+/// near-duplicate, overkill, damage above 0) and becomes a cut: recorded on the enemy, perhaps
+/// critical, with a sheath, in the ordered hit list. Nothing is damaged while the finger is down.
+/// The swipe ends on release, after `swipeDuration` seconds of real time, or at the end of the
+/// frame whose cuts reach `swipeCount`; then the avatar dashes from hit to hit and the hits land
+/// one every 0.1 s of scaled time. It also holds the skill gauge, one point per landed hit.
+class Swipe : public engine::Component {
+public:
+    /// One cut of a swipe, in the order it was registered.
+    struct HitEntry {
+        engine::Handle<Enemy> enemy;
+        /// The cast's contact point, z 0.
+        engine::Vector3 point;
+        /// The segment's direction angle in degrees plus 90.
+        float angle = 0.0f;
+        bool isCritical = false;
+        /// The enemy's life when the cut was made; a later life takes none of it.
+        int life = 0;
+    };
+
+    /// The avatar; none means no dash.
+    engine::Handle<Player> player;
+    /// The blade trail, switched on and off by the swipe.
+    engine::Handle<engine::TrailRenderer> swipeTrail;
+    /// While set, every cut also vibrates, leaves a sheath, shakes the camera and counts toward
+    /// `swipeCount`.
+    engine::Handle<engine::SceneObject> stretchPrefab;
+    /// Dimming overlay shown while a swipe is in progress.
+    engine::Handle<engine::SceneObject> dimdImage;
+    /// World units per second of scaled time below which no segment is cast.
+    float minSwipeSpeed = 10.0f;
+    /// Seconds of real time before the same enemy can be cut again.
+    float enemyHitCooldown = 0.05f;
+    /// Cuts per swipe before it is forcibly released; from the profile at the start of the run.
+    int swipeCount = 64;
+    /// Seconds of real time after which a swipe ends by itself.
+    float swipeDuration = 3.0f;
+    /// Base damage of a cut; from the profile at the start of the run, changed by perks.
+    float attackPower = 10.0f;
+    float criticalMagnification = 2.0f;
+    /// Added to a critical cut; from the profile at the start of the run.
+    float criticalPlusDamage = 0.0f;
+    /// Counts the cuts for the three-strike perk, across every swipe of the scene.
+    int attackCount = 0;
+    /// World distance from an enemy's midpoint within which a segment is critical.
+    float criticalRadius = 0.35f;
+    int maxCutsPerEnemy = 16;
+    /// Cuts are handed to the enemy in its local space.
+    bool useLocalCutCoords = true;
+    /// The skill gauge bar, its full-gauge effect and the skill icon it tints.
+    engine::Handle<engine::Slider> skillSlider;
+    float currentSkillGage = 0.0f;
+    /// The chosen skill's gauge size, taken at the start of the run.
+    float maxSkillGage = 0.0f;
+    engine::Handle<engine::SceneObject> skillGageMaxEffect;
+    engine::Handle<engine::Image> skillImage;
+    /// World distance and degrees of the near-duplicate test.
+    float minCutSpacing = 0.12f;
+    float minAngleDelta = 8.0f;
+    /// A skill blocks swiping.
+    bool isSkilling = false;
+    /// Depth of the play plane for the screen-to-world conversion.
+    float gameplayPlaneZ = 0.0f;
+
+    /// Run start: the camera, the trail off, the profile's numbers and the gauge.
+    void OnFirstFrame() override;
+    /// The gate, then press, hold, release and the idle reset.
+    void OnFrame() override;
+
+    /// Adds `ct` to `swipeCount`.
+    void SwipeCountUp(int ct);
+    /// Adds `ct` seconds to `swipeDuration`; a running swipe keeps the limit it started with.
+    void SwipeTimeUp(int ct);
+    /// One gauge point: the bar shows the ratio, full from `maxSkillGage` on (no upper bound).
+    void SkilLGageUp();
+
+    /// A swipe is in progress.
+    bool IsSwiping() const { return isSwiping; }
+    /// The cuts of the current or last swipe, kept until the next press.
+    const std::vector<HitEntry>& HitOrderList() const { return hitOrderList; }
+
+    /// Distance from p to the segment a–b.
+    static float DistancePointToSegment(engine::Vector2 p, engine::Vector2 a, engine::Vector2 b);
+    /// Distance from p to the line through l0 along dir (a zero dir measures to l0).
+    static float DistancePointToInfiniteLine(engine::Vector2 p, engine::Vector2 l0, engine::Vector2 dir);
+    /// The unit vector (cos, sin) of an angle in degrees.
+    static engine::Vector2 AngleToDir(float deg);
+
+private:
+    // Keyed by the enemy's identity; a destroyed enemy's entry never matches a new object.
+    template <class Value>
+    using PerEnemy = std::map<std::weak_ptr<const engine::Component>, Value, std::owner_less<>>;
+    using Hits = std::shared_ptr<const std::vector<HitEntry>>;
+
+    bool IsBlocked() const;
+    void Press();
+    void Hold();
+    void IdleReset();
+    void RegisterCut(const engine::RaycastHit& hit);
+    engine::Vector2 GetWorldPos() const;
+    void ToggleAllEnemyMidpoints(bool active);
+    bool ShouldRegisterCut(const Enemy* enemy, engine::Vector3 newPoint, engine::Vector3 newDir) const;
+    bool IsCriticalHitByMidpoint(const Enemy* enemy, engine::Vector2 segA, engine::Vector2 segB) const;
+    bool IsCritical(const Enemy& enemy);
+    void StopSwipeLook();
+    void EndSwipe();
+    void ForceReleaseSwipe();
+    /// Hands this swipe's hits, as they stand, to the dash (with a player) and the damage.
+    void StartHits();
+    void PlaySound(engine::Vector3 position, const char* soundName, float minPitch, float maxPitch,
+                   float volume = 1.0f) const;
+
+    engine::Routine Cor_TrailActive();
+    engine::Routine Cor_AutoEndSwipe();
+    engine::Routine DelayedForceRelease();
+    /// The dash over one swipe's hits: from the swipe's start to each hit, 0.1 s of scaled time
+    /// apart, then on toward where the finger left; hits of destroyed enemies are skipped.
+    engine::Routine Cor_MovePlayerAlongHits(Hits hits, engine::Vector3 startPos, engine::Vector3 endPos);
+    /// Lands one swipe's hits 0.1 s of scaled time apart, each with its perk extras, sounds and a
+    /// gauge point; a fruit living a later life than the hit's takes none of the hit itself.
+    engine::Routine Cor_ApplyPendingDamages(Hits hits);
+    /// The half-damage ghost sword of one landed hit, 0.2 s of real time later, for the same life.
+    engine::Routine Cor_GhostSwordWave(engine::Handle<Enemy> enemy, engine::Vector3 hitPos, float angle, int life);
+
+    float lastInputTime = 0.0f;
+    engine::Handle<engine::Camera> mainCam;
+    engine::Vector2 lastPos;
+    engine::Vector2 currentPos;
+    float swipeSpeed = 0.0f;
+    bool isSwiping = false;
+    int currentSheathCount = 0;
+    engine::Vector3 swipeStartWorldPos;
+    engine::Vector3 swipeEndWorldPos;
+    PerEnemy<float> enemyHitTimes;
+    PerEnemy<int> enemyCutCount;
+    PerEnemy<float> plannedDamage;
+    std::vector<HitEntry> hitOrderList;
+    bool forceEnded = false;
+    engine::RoutineHandle autoEndCoroutine;
+};
+
+}  // namespace game
