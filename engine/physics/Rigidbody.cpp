@@ -153,7 +153,13 @@ void Rigidbody::OnDisable() {
 void Rigidbody::OnDestroy() { body.reset(); }
 
 void Rigidbody::ApplyMass() {
-    if (Body() == nullptr || type != RigidbodyType::Dynamic) {
+    if (Body() == nullptr) {
+        // Given when the body comes back.
+        massStale = true;
+        return;
+    }
+    massStale = false;
+    if (type != RigidbodyType::Dynamic) {
         return;
     }
     b2Body& box2d = body->Box2D();
@@ -168,12 +174,16 @@ void Rigidbody::ApplyMass() {
 
 void Rigidbody::ApplySettings() {
     b2Body& box2d = body->Box2D();
+    // A parked body kept its mass; only a change since then calls for it again.
+    const bool massChanged = massStale || box2d.GetType() != ToBox2D(type) || box2d.IsFixedRotation() != freezeRotation;
     box2d.SetType(ToBox2D(type));
     box2d.SetGravityScale(gravityScale);
     box2d.SetFixedRotation(freezeRotation);
     box2d.SetLinearVelocity({velocity.x, velocity.y});
     box2d.SetAngularVelocity(angularVelocity * MathUtil::Deg2Rad);
-    ApplyMass();
+    if (massChanged) {
+        ApplyMass();
+    }
 }
 
 void Rigidbody::ReleaseDisabledColliders() {

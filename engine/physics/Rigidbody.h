@@ -87,6 +87,8 @@ private:
     bool inSimulation = false;
     // Whether a collider of the object may sit elsewhere than on the body.
     bool collidersMovedOff = true;
+    // Whether the mass was left to give while the body was parked (or never given).
+    bool massStale = true;
 };
 
 }  // namespace engine

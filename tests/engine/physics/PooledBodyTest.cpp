@@ -112,6 +112,52 @@ TEST(PooledBody, AForceAddedJustBeforeTheReturnIsNotCarriedIntoTheNextLife) {
     EXPECT_EQ(circle.GetTransform().Rotation(), 0.0f);
 }
 
+// Mass, turning and type set while the object waits in its pool, and an outline lost meanwhile,
+// all hold in its next life.
+TEST(PooledBody, SettingsChangedWhileWaitingHoldInTheNextLife) {
+    PhysicsScene scene;
+    // The rigidbody first, as the templates have it, so its body comes back before the colliders.
+    SceneObject& ball = scene.Object("ball", {0.0f, 0.0f});
+    Rigidbody& body = *ball.AddComponent<Rigidbody>();
+    body.SetBodyType(RigidbodyType::Kinematic);
+    body.SetGravityScale(0.0f);
+    CircleCollider& circle = *ball.AddComponent<CircleCollider>();
+    circle.SetRadius(0.5f);
+    auto* spare = ball.AddComponent<BoxCollider>();
+    spare->SetSize({4.0f, 4.0f});
+    scene.world.Frame();
+
+    circle.GetObject().SetActive(false);
+    body.SetBodyType(RigidbodyType::Dynamic);
+    body.SetMass(2.0f);
+    body.SetFreezeRotation(true);
+    scene.world.Destroy(*spare);
+    scene.world.Frame();
+    circle.GetObject().SetActive(true);
+
+    body.AddForce({4.0f, 0.0f}, ForceMode::Impulse);
+    body.AddTorque(10.0f, ForceMode::Impulse);
+    EXPECT_NEAR(body.Velocity().x, 2.0f, 1e-4f);
+    EXPECT_EQ(body.AngularVelocity(), 0.0f);
+
+    // Unfrozen in the pool: the inertia is the circle's alone, scaled to the 2 kg.
+    circle.GetObject().SetActive(false);
+    body.SetFreezeRotation(false);
+    body.SetVelocity({});
+    circle.GetObject().SetActive(true);
+    body.AddTorque(1.0f, ForceMode::Impulse);
+    // A solid disc: I = m r² / 2 = 0.25, so one unit of impulse turns it at 4 rad/s.
+    EXPECT_NEAR(body.AngularVelocity(), 4.0f * 57.29578f, 0.05f);
+
+    // Only the mass changed in the pool.
+    circle.GetObject().SetActive(false);
+    body.SetMass(4.0f);
+    body.SetVelocity({});
+    circle.GetObject().SetActive(true);
+    body.AddForce({4.0f, 0.0f}, ForceMode::Impulse);
+    EXPECT_NEAR(body.Velocity().x, 1.0f, 1e-4f);
+}
+
 TEST(PooledBody, DestroyedWhileWaitingItLeavesNothingBehind) {
     PooledEnemy pooled;
     pooled.object.SetActive(false);
