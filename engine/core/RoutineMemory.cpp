@@ -7,6 +7,20 @@
 namespace engine {
 namespace {
 
+// Under AddressSanitizer every block goes back to the heap, so a use after a routine's end is
+// still caught there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool KeepBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool KeepBlocks = false;
+#else
+constexpr bool KeepBlocks = true;
+#endif
+#else
+constexpr bool KeepBlocks = true;
+#endif
+
 constexpr std::size_t Granule = 16;
 constexpr std::size_t LargestKept = 1024;
 constexpr std::size_t MostKeptPerSize = 256;
@@ -40,7 +54,7 @@ Store& ThreadStore() {
 void* RoutineMemory::Take(std::size_t size) {
     const std::size_t granules = Granules(size);
     Store& store = ThreadStore();
-    if (granules >= store.kept.size() || store.closed) {
+    if (!KeepBlocks || granules >= store.kept.size() || store.closed) {
         return ::operator new(size);
     }
     std::vector<void*>& blocks = store.kept[granules];
@@ -57,7 +71,7 @@ void* RoutineMemory::Take(std::size_t size) {
 void RoutineMemory::Give(void* block, std::size_t size) noexcept {
     const std::size_t granules = Granules(size);
     Store& store = ThreadStore();
-    if (granules >= store.kept.size() || store.closed) {
+    if (!KeepBlocks || granules >= store.kept.size() || store.closed) {
         ::operator delete(block);
         return;
     }
