@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -382,16 +384,19 @@ TEST(SwipeGates, WhileAGateHoldsNothingOfTheSwipeChanges) {
 
 namespace {
 
-std::size_t ActiveCopies(const SwipeFixture& f, const std::string& tag) {
+std::size_t ActiveObjects(const SwipeFixture& f, const std::function<bool(const std::string&)>& named) {
     std::size_t count = 0;
     for (const auto& root : f.game.world.Roots()) {
         root->ForEachInTree([&](engine::SceneObject& object) {
-            if (object.Name() == tag + "(Clone)" && object.IsActiveInScene()) {
+            if (named(object.Name()) && object.IsActiveInScene()) {
                 ++count;
             }
         });
     }
     return count;
+}
+std::size_t ActiveCopies(const SwipeFixture& f, const std::string& tag) {
+    return ActiveObjects(f, [&](const std::string& name) { return name == tag + "(Clone)"; });
 }
 
 /// One landed hit on a fruit of 100 hit points with attack 10, critical ×2 + 5, four fruits
@@ -509,18 +514,6 @@ TEST(SwipeFlow, ABossHeadTakesNoSheathYetCountsTowardTheLimit) {
     EXPECT_NEAR(sheath.Rotation(), 90.0f, 1e-3f) << "along the cut: its angle 0 plus 90";
 }
 
-std::size_t ActivePieces(const SwipeFixture& f) {
-    std::size_t count = 0;
-    for (const auto& root : f.game.world.Roots()) {
-        root->ForEachInTree([&](engine::SceneObject& object) {
-            if (object.Name().starts_with("Cut_") && object.IsActiveInScene()) {
-                ++count;
-            }
-        });
-    }
-    return count;
-}
-
 TEST(SwipeFlow, AKillingSwipeSplitsTheFruitAlongItsCutsSendsItsSheathsBackAndPaysItsShare) {
     SwipeFixture f;
     f.Swipe().swipeCount = 64;
@@ -538,7 +531,8 @@ TEST(SwipeFlow, AKillingSwipeSplitsTheFruitAlongItsCutsSendsItsSheathsBackAndPay
     f.Release();
     f.game.ScaledSecondsUntil([&] { return fruit.IsDead(); });
     EXPECT_EQ(ActiveCopies(f, "Sheath"), 0u) << "the sheaths go back to their pool with the death";
-    EXPECT_EQ(ActivePieces(f), 4u) << "two cuts, four pieces";
+    EXPECT_EQ(ActiveObjects(f, [](const std::string& name) { return name.starts_with("Cut_"); }), 4u)
+        << "two cuts, four pieces";
     f.Frames(30);
     EXPECT_FALSE(fruit.GetObject().IsActiveSelf()) << "the fruit is back in its pool";
     EXPECT_EQ(f.game.Run().gainedGold, gold + 5) << "the stage's 20 gold shared by its 4 fruits";
