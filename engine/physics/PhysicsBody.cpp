@@ -49,8 +49,9 @@ void PhysicsBody::SyncFromTransform() {
     const Pose now = ReadPose();
     if (now.position != pose.position || now.rotation != pose.rotation) {
         body->SetTransform(b2Vec2(now.position.x, now.position.y), now.rotation * MathUtil::Deg2Rad);
-        // A body put to sleep where it lay must notice that it was moved away from there.
-        body->SetAwake(true);
+        // A body put to sleep where it lay must notice that it was moved away from there; one that
+        // only the transform moves has nothing to solve, and sleeps until something else wakes it.
+        body->SetAwake(!IsMovedOnlyByTransform());
         bodyPosition = now.position;
         bodyAngle = body->GetAngle();
     }
@@ -112,6 +113,13 @@ void PhysicsBody::Unpark(bool simulated) {
     SyncFromTransform();
     body->SetEnabled(simulated);
     body->SetAwake(true);
+}
+
+bool PhysicsBody::IsMovedOnlyByTransform() const {
+    // Kinematic bodies pair up with dynamic ones only; a body in such a contact stays awake so
+    // that the other side notices the move.
+    return body->GetType() == b2_kinematicBody && body->GetLinearVelocity() == b2Vec2_zero &&
+           body->GetAngularVelocity() == 0.0f && body->GetContactList() == nullptr;
 }
 
 PhysicsBody::Pose PhysicsBody::ReadPose() const {

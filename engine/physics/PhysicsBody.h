@@ -69,6 +69,8 @@ private:
         Vector2 scale;
     };
     Pose ReadPose() const;
+    /// A kinematic body at rest that touches nothing: moving it leaves Box2D nothing to solve.
+    bool IsMovedOnlyByTransform() const;
     void ShapesChanged();
 
     PhysicsWorld* physics;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/MathUtil.h"
 #include "tests/engine/physics/PhysicsScene.h"
@@ -96,6 +97,34 @@ TEST_F(RigidbodyMotion, KinematicMovesByItsVelocityAndIgnoresGravity) {
     scene.world.RunFrames(50);
     EXPECT_NEAR(circle.GetTransform().Position().x, 2.0f, 1e-4f);
     EXPECT_FLOAT_EQ(circle.GetTransform().Position().y, 0.0f);
+}
+
+TEST_F(RigidbodyMotion, AKinematicBodyMovedByItsTransformStillMeetsEverything) {
+    BoxCollider& platform = scene.Box("platform", {0.0f, 0.0f}, {10.0f, 1.0f});
+    Rigidbody& body = PhysicsScene::Body(platform, RigidbodyType::Kinematic);
+    Rigidbody& ball = Dynamic("ball", {0.0f, 3.0f});
+    scene.world.RunFrames(150);
+    ASSERT_NEAR(ball.GetTransform().Position().y, 1.0f, 0.02f);
+
+    // The ball has long been asleep on it; moving the platform away must wake it.
+    platform.GetTransform().SetPosition({0.0f, -20.0f});
+    scene.world.RunFrames(10);
+    EXPECT_LT(ball.GetTransform().Position().y, 0.9f);
+
+    // Moved frame after frame away from everything, it is found where it stands.
+    for (int frame = 1; frame <= 30; ++frame) {
+        platform.GetTransform().SetPosition({20.0f + static_cast<float>(frame), -20.0f});
+        scene.world.Frame();
+    }
+    const std::optional<RaycastHit> hit = scene.physics.RayCast({50.0f, 0.0f}, {0.0f, -1.0f}, 30.0f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, &platform);
+    EXPECT_NEAR(hit->distance, 19.5f, 1e-4f);
+
+    // And its own velocity still moves it.
+    body.SetVelocity({1.0f, 0.0f});
+    scene.world.RunFrames(50);
+    EXPECT_NEAR(platform.GetTransform().Position().x, 51.0f, 1e-3f);
 }
 
 TEST_F(RigidbodyMotion, TransformMovesTeleportTheBody) {
