@@ -126,13 +126,16 @@ void TriggerTracker::SendExits(const Pair& pair) {
 
 void TriggerTracker::Deliver(Contact contact, Collider& self, Collider& other, std::optional<std::uint64_t> liveKey) {
     const std::vector<std::shared_ptr<Component>> components = self.GetObject().Components();
+    // Only a handler can end the pair, so it is looked up again only after one ran.
+    bool handled = false;
     for (const std::shared_ptr<Component>& component : components) {
-        if (liveKey && Find(*liveKey) == nullptr) {
+        if (handled && liveKey && Find(*liveKey) == nullptr) {
             return;
         }
         if (!component->IsActiveAndEnabled()) {
             continue;
         }
+        handled = true;
         SafeInvoke([&] {
             switch (contact) {
             case Contact::Enter:
