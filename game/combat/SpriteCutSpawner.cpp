@@ -156,10 +156,16 @@ engine::Routine SpriteCutSpawner::Cor_CutEffectSingle(engine::Handle<engine::Spr
     if (!sr) {
         co_return;
     }
+    // The piece's own values, read once: only the glow changes from frame to frame.
+    engine::MaterialPropertyBlock block;
+    sr->GetPropertyBlock(block);
     float glow = 0.0f;
     do {
         glow += 2.0f * engine::Time::DeltaTime();
-        SetGlowFade(sr.Get(), glow);
+        if (sr) {
+            block.SetFloat("_GlowFade", engine::MathUtil::Clamp01(glow));
+            sr->SetPropertyBlock(block);
+        }
         co_await engine::NextFrame();
     } while (glow < 1.0f);
 
@@ -177,16 +183,6 @@ engine::Routine SpriteCutSpawner::Cor_CutEffectSingle(engine::Handle<engine::Spr
     if (sr && sr->GetObject().IsActiveInScene()) {
         ObjectPool::ReturnToPool(PIECE_POOL_TAG, sr->GetObject());
     }
-}
-
-void SpriteCutSpawner::SetGlowFade(engine::SpriteRenderer* sr, float t) {
-    if (sr == nullptr) {
-        return;
-    }
-    engine::MaterialPropertyBlock block;
-    sr->GetPropertyBlock(block);
-    block.SetFloat("_GlowFade", engine::MathUtil::Clamp01(t));
-    sr->SetPropertyBlock(block);
 }
 
 }  // namespace game

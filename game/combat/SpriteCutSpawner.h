@@ -56,7 +56,6 @@ private:
                                            const CutArray& dirs, int cutCount, float side, const std::string& name);
     void AddJumpPhysics(engine::SceneObject& go) const;
     engine::Routine Cor_CutEffectSingle(engine::Handle<engine::SpriteRenderer> sr);
-    static void SetGlowFade(engine::SpriteRenderer* sr, float t);
     static engine::SpriteRenderer* FindBaseRenderer(engine::Transform& parent);
 };
 
