@@ -71,7 +71,8 @@ std::vector<TriggerTracker::Pair> TriggerTracker::FindOverlaps(const std::vector
         for (b2Fixture* fixture : trigger->Fixtures()) {
             FixtureVisitor::InBox(*world, fixture->GetAABB(0), [&](b2Fixture& candidate) {
                 Collider& other = ShapeBuilder::OwnerOf(candidate);
-                if (&other == trigger || !Qualifies(*trigger, other)) {
+                // Two triggers find each other: the pair is tested from the lower id's side only.
+                if (&other == trigger || (other.IsTrigger() && other.Id() < trigger->Id()) || !Qualifies(*trigger, other)) {
                     return;
                 }
                 if (!b2TestOverlap(fixture->GetShape(), 0, candidate.GetShape(), 0, fixture->GetBody()->GetTransform(),

@@ -110,6 +110,7 @@ TEST(TriggerPairs, ReportedWhenOneIsATriggerAndOneHasABody) {
         {"static-body trigger, static collider", RigidbodyType::Static, true, none, false, true, true},
         {"static trigger, kinematic solid", none, true, RigidbodyType::Kinematic, false, true, true},
         {"two kinematic triggers", RigidbodyType::Kinematic, true, RigidbodyType::Kinematic, true, true, true},
+        {"static trigger, kinematic trigger", none, true, RigidbodyType::Kinematic, true, true, true},
         {"static trigger, dynamic solid", none, true, RigidbodyType::Dynamic, false, true, true},
         {"no trigger", RigidbodyType::Kinematic, false, none, false, true, false},
         {"layers that do not collide", RigidbodyType::Kinematic, true, none, false, false, false},
