@@ -37,14 +37,14 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders) {
     for (const Pair& pair : ended) {
         SendExits(pair);
     }
-    std::vector<std::uint64_t> keys;
-    keys.reserve(pairs.size());
-    for (const Pair& pair : pairs) {
-        keys.push_back(pair.key);
+    std::vector<Seen> seen;
+    seen.reserve(pairs.size());
+    for (std::size_t index = 0; index < pairs.size(); ++index) {
+        seen.push_back({pairs[index].key, index});
     }
-    for (const std::uint64_t key : keys) {
-        Touch(key, true);
-        Touch(key, false);
+    for (const Seen& pair : seen) {
+        Touch(pair, true);
+        Touch(pair, false);
     }
 }
 
@@ -98,13 +98,18 @@ bool TriggerTracker::Qualifies(const Collider& trigger, const Collider& other) c
     return trigger.Body() != other.Body() && layers->Collide(trigger.GetObject().Layer(), other.GetObject().Layer());
 }
 
-TriggerTracker::Pair* TriggerTracker::Find(std::uint64_t key) {
+TriggerTracker::Pair* TriggerTracker::Find(Seen seen) {
+    // Handlers only end pairs, so a pair still tracked is where it was seen or before.
+    if (seen.index < pairs.size() && pairs[seen.index].key == seen.key) {
+        return &pairs[seen.index];
+    }
+    const std::uint64_t key = seen.key;
     auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const Pair& pair, std::uint64_t k) { return pair.key < k; });
     return it != pairs.end() && it->key == key ? &*it : nullptr;
 }
 
-void TriggerTracker::Touch(std::uint64_t key, bool sideA) {
-    Pair* pair = Find(key);
+void TriggerTracker::Touch(Seen seen, bool sideA) {
+    Pair* pair = Find(seen);
     if (pair == nullptr) {
         return;
     }
@@ -113,7 +118,7 @@ void TriggerTracker::Touch(std::uint64_t key, bool sideA) {
     entered = true;
     Collider& self = sideA ? *pair->a : *pair->b;
     Collider& other = sideA ? *pair->b : *pair->a;
-    Deliver(contact, self, other, key);
+    Deliver(contact, self, other, Seen{seen.key, static_cast<std::size_t>(pair - pairs.data())});
 }
 
 void TriggerTracker::SendExits(const Pair& pair) {
@@ -125,12 +130,12 @@ void TriggerTracker::SendExits(const Pair& pair) {
     }
 }
 
-void TriggerTracker::Deliver(Contact contact, Collider& self, Collider& other, std::optional<std::uint64_t> liveKey) {
+void TriggerTracker::Deliver(Contact contact, Collider& self, Collider& other, std::optional<Seen> live) {
     const std::vector<std::shared_ptr<Component>> components = self.GetObject().Components();
     // Only a handler can end the pair, so it is looked up again only after one ran.
     bool handled = false;
     for (const std::shared_ptr<Component>& component : components) {
-        if (handled && liveKey && Find(*liveKey) == nullptr) {
+        if (handled && live && Find(*live) == nullptr) {
             return;
         }
         if (!component->IsActiveAndEnabled()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -39,16 +40,22 @@ private:
         bool enteredA = false;
         bool enteredB = false;
     };
+    /// Where a tracked pair was last seen in `pairs`.
+    struct Seen {
+        std::uint64_t key = 0;
+        std::size_t index = 0;
+    };
 
     std::vector<Pair> FindOverlaps(const std::vector<Collider*>& colliders) const;
     bool Qualifies(const Collider& trigger, const Collider& other) const;
-    Pair* Find(std::uint64_t key);
+    /// The pair still tracked, or null.
+    Pair* Find(Seen seen);
     /// Enter, or stay once entered, to one side of a pair still tracked.
-    void Touch(std::uint64_t key, bool sideA);
+    void Touch(Seen seen, bool sideA);
     void SendExits(const Pair& pair);
-    /// Calls the contact on every enabled behaviour of self's object; with `liveKey`, stops as soon
+    /// Calls the contact on every enabled behaviour of self's object; with `live`, stops as soon
     /// as that pair is no longer tracked.
-    void Deliver(Contact contact, Collider& self, Collider& other, std::optional<std::uint64_t> liveKey);
+    void Deliver(Contact contact, Collider& self, Collider& other, std::optional<Seen> live);
 
     const b2World* world;
     const Layers* layers;
