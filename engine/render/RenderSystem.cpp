@@ -16,21 +16,6 @@
 
 namespace engine {
 
-namespace {
-
-SortingGroup* NearestGroup(SceneObject& object) {
-    for (SceneObject* current = &object; current != nullptr; current = current->Parent()) {
-        for (SortingGroup* group : current->GetComponents<SortingGroup>()) {
-            if (group->IsEnabled()) {
-                return group;
-            }
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 RenderSystem::RenderSystem(World& world_, IRenderer& renderer_) : world(world_), renderer(renderer_) {}
 
 void RenderSystem::SetSortingLayers(std::vector<std::string> names) {
@@ -59,36 +44,70 @@ void RenderSystem::RequestScreenshot(std::string path) {
 
 void RenderSystem::CollectItems() {
     items.clear();
-    std::map<const SortingGroup*, int> groups;
-    for (Renderer* candidate : world.FindObjectsOfType<Renderer>()) {
-        if (!candidate->IsEnabled()) {
-            continue;
-        }
-        Item item;
-        item.renderer = candidate;
-        item.innerLayer = SortingLayerIndex(candidate->sortingLayerName);
-        item.innerOrder = candidate->sortingOrder;
-        item.sequence = static_cast<int>(items.size());
-        item.layer = item.innerLayer;
-        item.order = item.innerOrder;
-        if (const SortingGroup* group = NearestGroup(candidate->GetObject())) {
-            item.group = groups.emplace(group, static_cast<int>(groups.size()) + 1).first->second;
-            item.layer = SortingLayerIndex(group->sortingLayerName);
-            item.order = group->sortingOrder;
-        }
-        items.push_back(item);
+    masks.clear();
+    groupsNumbered = 0;
+    for (const auto& root : world.Roots()) {
+        CollectFrom(*root, nullptr);
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // Every key ends in the hierarchy sequence, so the order is total and a plain sort is stable.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return std::tie(a.layer, a.order, a.group, a.innerLayer, a.innerOrder, a.sequence) <
                std::tie(b.layer, b.order, b.group, b.innerLayer, b.innerOrder, b.sequence);
     });
+}
 
-    masks.clear();
-    for (SpriteMask* mask : world.FindObjectsOfType<SpriteMask>()) {
-        if (mask->IsEnabled() && mask->sprite != nullptr) {
-            masks.push_back(mask);
+void RenderSystem::CollectFrom(const SceneObject& object, GroupScope* scope) {
+    if (object.IsDestroyed() || !object.IsActiveInScene()) {
+        return;
+    }
+    const auto& components = object.Components();
+    objectRoles.clear();
+    GroupScope own;
+    for (const auto& component : components) {
+        const RenderRoles::Role role = component->IsDestroyed() ? RenderRoles::Role::None : roles.Of(*component);
+        objectRoles.push_back(role);
+        if (role == RenderRoles::Role::Group && own.group == nullptr && component->IsEnabled()) {
+            own.group = static_cast<const SortingGroup*>(component.get());
+            scope = &own;
         }
     }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].get();
+        if (!component->IsEnabled()) {
+            continue;
+        }
+        if (objectRoles[i] == RenderRoles::Role::Renderer) {
+            AddItem(*static_cast<Renderer*>(component), scope);
+        } else if (objectRoles[i] == RenderRoles::Role::Mask) {
+            auto* mask = static_cast<SpriteMask*>(component);
+            if (mask->sprite != nullptr) {
+                masks.push_back(mask);
+            }
+        }
+    }
+    for (const auto& child : object.Children()) {
+        CollectFrom(*child, scope);
+    }
+}
+
+void RenderSystem::AddItem(Renderer& candidate, GroupScope* scope) {
+    Item item;
+    item.renderer = &candidate;
+    item.innerLayer = SortingLayerIndex(candidate.sortingLayerName);
+    item.innerOrder = candidate.sortingOrder;
+    item.sequence = static_cast<int>(items.size());
+    item.layer = item.innerLayer;
+    item.order = item.innerOrder;
+    if (scope != nullptr) {
+        if (scope->number == 0) {
+            scope->number = ++groupsNumbered;
+            scope->layer = SortingLayerIndex(scope->group->sortingLayerName);
+        }
+        item.group = scope->number;
+        item.layer = scope->layer;
+        item.order = scope->group->sortingOrder;
+    }
+    items.push_back(item);
 }
 
 std::vector<SpriteMask*> RenderSystem::MasksCovering(const Item& item) const {

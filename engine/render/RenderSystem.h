@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/RenderRoles.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ class Camera;
 class CameraView;
 class IRenderer;
 class Renderer;
+class SceneObject;
+class SortingGroup;
 class SpriteMask;
 class World;
 
@@ -52,7 +55,17 @@ private:
         int sequence = 0;
     };
 
+    /// The nearest enabled sorting group of the objects being walked, numbered when a renderer
+    /// first uses it.
+    struct GroupScope {
+        const SortingGroup* group = nullptr;
+        int number = 0;
+        int layer = 0;
+    };
+
     void CollectItems();
+    void CollectFrom(const SceneObject& object, GroupScope* scope);
+    void AddItem(Renderer& candidate, GroupScope* scope);
     std::vector<SpriteMask*> MasksCovering(const Item& item) const;
     void DrawMasked(const CameraView& view, const std::vector<SpriteMask*>& masks, std::size_t first, std::size_t end);
     void DrawScene(const Camera& camera);
@@ -64,8 +77,12 @@ private:
     std::vector<std::function<void(IRenderer&)>> overlays;
     std::string screenshotPath;
     bool lastScreenshotSaved = false;
+    RenderRoles roles;
+    // The roles of the components of the object being walked.
+    std::vector<RenderRoles::Role> objectRoles;
     std::vector<Item> items;
     std::vector<SpriteMask*> masks;
+    int groupsNumbered = 0;
 };
 
 }  // namespace engine
