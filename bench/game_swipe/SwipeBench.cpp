@@ -33,6 +33,8 @@ namespace {
 
 constexpr int Fruits = 50;
 constexpr int QuietFrames = 60;
+// Frames for the last stroke's dash, afterimages and waves to end before the quiet frames.
+constexpr int SettleFrames = 90;
 constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 
 using Clock = std::chrono::steady_clock;
@@ -116,6 +118,7 @@ void SwipeThroughFifty(benchmark::State& state) {
     double worstHitFrame = 0.0;
     for (auto _ : state) {
         crowd.Heal();
+        crowd.world.RunFrames(SettleFrames);
         for (int i = 0; i < QuietFrames; ++i) {
             quiet += crowd.TimedFrame();
         }

@@ -15,7 +15,7 @@ void AudioSource::Play() {
         Log::Warning("Audio source on '" + Name() + "' has no clip to play");
         return;
     }
-    IAudioBackend& backend = AudioSystem::In(GetWorld()).Backend();
+    IAudioBackend& backend = System().Backend();
     backend.Stop(play);
     play = backend.Play(clip, Settings(GetTransform().Position(), Vector3{}));
     startRealTime = Time::RealTimePrecise();
@@ -25,12 +25,12 @@ void AudioSource::Stop() {
     if (play == 0) {
         return;
     }
-    AudioSystem::In(GetWorld()).Backend().Stop(play);
+    System().Backend().Stop(play);
     play = 0;
 }
 
 bool AudioSource::IsPlaying() const {
-    return play != 0 && AudioSystem::In(GetWorld()).Backend().IsPlaying(play);
+    return play != 0 && System().Backend().IsPlaying(play);
 }
 
 float AudioSource::TimeSinceStart() const {
@@ -38,6 +38,13 @@ float AudioSource::TimeSinceStart() const {
         return 0.0f;
     }
     return static_cast<float>(Time::RealTimePrecise() - startRealTime);
+}
+
+AudioSystem& AudioSource::System() const {
+    if (system == nullptr) {
+        system = &AudioSystem::In(GetWorld());
+    }
+    return *system;
 }
 
 VoiceSettings AudioSource::Settings(const Vector3& position, const Vector3& velocity) const {
@@ -54,7 +61,7 @@ VoiceSettings AudioSource::Settings(const Vector3& position, const Vector3& velo
 }
 
 void AudioSource::OnEnable() {
-    AudioSystem::In(GetWorld()).Register(*this);
+    System().Register(*this);
     if (!awakeHandled) {
         awakeHandled = true;
         if (playOnAwake && clip) {
@@ -65,7 +72,7 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     Stop();
-    AudioSystem::In(GetWorld()).Unregister(*this);
+    System().Unregister(*this);
 }
 
 }  // namespace engine

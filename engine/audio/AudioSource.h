@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -8,6 +9,8 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+
+class AudioSystem;
 
 /// Plays a clip at its object's position through the world's `AudioSystem`. Changes to the
 /// fields reach a running play at the end of the frame; `Play` uses them at once. Disabling the
@@ -47,7 +50,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The source's place in the audio system's list of enabled sources, kept by that list.
+    std::size_t RegistrySlot() const { return registrySlot; }
+    void SetRegistrySlot(std::size_t slot) { registrySlot = slot; }
+
 private:
+    /// The world's audio system, looked up once.
+    AudioSystem& System() const;
+
+    mutable AudioSystem* system = nullptr;
+    std::size_t registrySlot = 0;
     PlayId play = 0;
     double startRealTime = 0.0;
     bool awakeHandled = false;

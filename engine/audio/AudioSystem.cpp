@@ -21,11 +21,16 @@ AudioSystem& AudioSystem::In(World& world) {
 }
 
 void AudioSystem::Register(AudioSource& source) {
+    source.SetRegistrySlot(sources.size());
     sources.push_back({&source, source.GetTransform().Position()});
 }
 
 void AudioSystem::Unregister(const AudioSource& source) {
-    std::erase_if(sources, [&](const FollowedSource& followed) { return followed.source == &source; });
+    // Each source remembers its slot, so leaving is a swap with the last one.
+    const std::size_t slot = source.RegistrySlot();
+    sources[slot] = sources.back();
+    sources[slot].source->SetRegistrySlot(slot);
+    sources.pop_back();
 }
 
 void AudioSystem::Register(AudioListener& listener) {

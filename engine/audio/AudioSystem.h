@@ -26,7 +26,7 @@ public:
 
     IAudioBackend& Backend() const { return *backend; }
 
-    /// Sources and listeners register while enabled.
+    /// Sources and listeners register while enabled; a source leaves in constant time.
     void Register(AudioSource& source);
     void Unregister(const AudioSource& source);
     void Register(AudioListener& listener);

@@ -5,9 +5,10 @@
 namespace engine {
 
 Affine2D Affine2D::FromTRS(Vector2 translation, float degrees, Vector2 scale) {
+    // Most objects are not turned; they skip the trigonometry (cos 0 and sin 0 are exact anyway).
     const float radians = degrees * 0.017453292f;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
+    const float cosine = degrees == 0.0f ? 1.0f : std::cos(radians);
+    const float sine = degrees == 0.0f ? 0.0f : std::sin(radians);
     return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, translation.x, translation.y};
 }
 

@@ -92,6 +92,8 @@ private:
     bool destroyed = false;
     unsigned callbackMask = 0;
     int activeRoutines = 0;
+    // The routine started last, while it runs: stopping a component's only routine needs no search.
+    RoutineState* lastRoutine = nullptr;
 };
 
 

@@ -17,19 +17,20 @@ public:
     Handle(T* target) {        // NOLINT: a live object converts implicitly
         if (target != nullptr) {
             weak = std::static_pointer_cast<T>(target->shared_from_this());
+            raw = target;
         }
     }
-    Handle(const std::shared_ptr<T>& target) : weak(target) {}  // NOLINT
+    Handle(const std::shared_ptr<T>& target) : weak(target), raw(target.get()) {}  // NOLINT
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Handle(const Handle<U>& other) : weak(std::static_pointer_cast<T>(other.Shared())) {}  // NOLINT
+    Handle(const Handle<U>& other) : Handle(std::static_pointer_cast<T>(other.Shared())) {}  // NOLINT
 
     /// The target, or null once it has been destroyed.
     T* Get() const {
-        std::shared_ptr<T> target = weak.lock();
-        if (!target || target->IsDestroyed()) {
+        // While the count says the target's memory is there, the plain pointer reads it: no lock.
+        if (weak.expired() || raw->IsDestroyed()) {
             return nullptr;
         }
-        return target.get();
+        return raw;
     }
     std::shared_ptr<T> Shared() const {
         std::shared_ptr<T> target = weak.lock();
@@ -47,13 +48,17 @@ public:
     }
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
-    void Reset() { weak.reset(); }
+    void Reset() {
+        weak.reset();
+        raw = nullptr;
+    }
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }
 
 private:
     std::weak_ptr<T> weak;
+    T* raw = nullptr;
 };
 
 /// A strong reference: the target's memory (and, for a component, its object's) stays readable

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/RoutineMemory.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
 
@@ -40,6 +41,10 @@ std::coroutine_handle<> Routine::Awaiter::await_suspend(Handle outer) noexcept {
     innerPromise.state->current = inner;
     return inner;
 }
+
+void* Routine::promise_type::operator new(std::size_t size) { return RoutineMemory::Take(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { RoutineMemory::Give(frame, size); }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle finished) noexcept {
     promise_type& promise = finished.promise();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -61,6 +62,10 @@ struct RoutineState {
 struct Routine::promise_type {
     RoutineState* state = nullptr;
     std::coroutine_handle<> continuation;
+
+    /// Frames live in `RoutineMemory`.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/RoutineMemory.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ constexpr double TimeEpsilon = 1e-5;
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(RoutineAllocator<RoutineState>());
     state->top = routine.Release();
     if (!state->top) {
         state->finished = true;
@@ -30,6 +31,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     state->owner = owner;
     if (owner != nullptr) {
         ++owner->activeRoutines;
+        owner->lastRoutine = state.get();
     }
     state->slot = active.size();
     active.push_back(state);
@@ -53,12 +55,19 @@ void RoutineScheduler::StopAll(const Component* owner) {
     if (owner == nullptr || owner->activeRoutines == 0) {
         return;
     }
+    if (owner->activeRoutines == 1 && owner->lastRoutine != nullptr) {
+        std::shared_ptr<RoutineState> state = active[owner->lastRoutine->slot];
+        Stop(state);
+        return;
+    }
     const std::size_t count = active.size();
     for (std::size_t i = 0; i < count && owner->activeRoutines > 0; ++i) {
-        std::shared_ptr<RoutineState> state = active[i];
-        if (state->owner == owner) {
-            Stop(state);
+        if (active[i]->owner != owner) {
+            continue;
         }
+        // A copy: stopping may resume routines that start others, which can move `active`.
+        std::shared_ptr<RoutineState> state = active[i];
+        Stop(state);
     }
 }
 
@@ -69,6 +78,10 @@ void RoutineScheduler::StopEverything() {
         state->stopRequested = true;
         if (!state->running && !state->finished) {
             Finish(*state);
+        }
+        // One still running outlives its book-keeping; its owner must not point at it.
+        if (state->owner != nullptr && state->owner->lastRoutine == state.get()) {
+            state->owner->lastRoutine = nullptr;
         }
     }
     active.clear();
@@ -136,6 +149,9 @@ void RoutineScheduler::Finish(RoutineState& state) {
     }
     if (state.owner != nullptr) {
         --state.owner->activeRoutines;
+        if (state.owner->lastRoutine == &state) {
+            state.owner->lastRoutine = nullptr;
+        }
         state.owner = nullptr;
     }
     ResumeWaitersOf(state);

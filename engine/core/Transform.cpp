@@ -33,7 +33,12 @@ Vector3 Transform::Position() const {
         return localPosition;
     }
     const Vector2 xy = parent->LocalToWorld().Apply(localPosition.XY());
-    return {xy.x, xy.y, parent->Position().z + localPosition.z};
+    return {xy.x, xy.y, parent->WorldZ() + localPosition.z};
+}
+
+float Transform::WorldZ() const {
+    const Transform* parent = Parent();
+    return parent != nullptr ? parent->WorldZ() + localPosition.z : localPosition.z;
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -43,7 +48,7 @@ void Transform::SetPosition(Vector3 position) {
         return;
     }
     const Vector2 xy = parent->WorldToLocal().Apply(position.XY());
-    localPosition = {xy.x, xy.y, position.z - parent->Position().z};
+    localPosition = {xy.x, xy.y, position.z - parent->WorldZ()};
 }
 
 float Transform::Rotation() const {
@@ -84,12 +89,12 @@ Vector2 Transform::Up() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const Vector2 xy = LocalToWorld().Apply(local.XY());
-    return {xy.x, xy.y, Position().z + local.z};
+    return {xy.x, xy.y, WorldZ() + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector2 xy = WorldToLocal().Apply(world.XY());
-    return {xy.x, xy.y, world.z - Position().z};
+    return {xy.x, xy.y, world.z - WorldZ()};
 }
 
 Vector3 Transform::TransformDirection(Vector3 local) const {

@@ -64,6 +64,9 @@ public:
     void SetAsLastSibling();
 
 private:
+    /// The world depth alone, without the plane's matrices.
+    float WorldZ() const;
+
     SceneObject* object;
     Vector3 localPosition{};
     float localRotation = 0.0f;

@@ -27,26 +27,44 @@ void Collider::SetOffset(Vector2 value) {
 
 Rigidbody* Collider::AttachedRigidbody() const { return body != nullptr ? body->GetRigidbody() : nullptr; }
 
-bool Collider::IsInSimulation() const { return body != nullptr && !fixtures.empty() && body->Box2D().IsEnabled(); }
+bool Collider::IsInSimulation() const {
+    return registered && body != nullptr && !fixtures.empty() && body->Box2D().IsEnabled();
+}
 
 void Collider::OnEnable() {
-    PhysicsWorld& world = PhysicsWorld::Of(GetWorld());
-    physics = &world;
-    id = world.Register(*this);
+    if (physics == nullptr) {
+        physics = &PhysicsWorld::Of(GetWorld());
+    }
+    id = physics->Register(*this);
+    registered = true;
+    if (body != nullptr && body == WantedBody()) {
+        // Parked with its object: a rigidbody's body came back with the rigidbody.
+        if (ownBody != nullptr) {
+            ownBody->Unpark(true);
+        }
+        return;
+    }
+    Detach();
     Attach();
 }
 
 void Collider::OnDisable() {
-    if (physics == nullptr) {
+    if (!registered) {
         return;
     }
-    PhysicsWorld& world = *physics;
-    Detach();
-    world.Unregister(*this);
-    physics = nullptr;
+    if (GetObject().IsActiveInScene()) {
+        // Disabled on its own: the shape leaves a body that stays in the simulation.
+        Detach();
+    } else if (ownBody != nullptr) {
+        ownBody->Park();
+    }
+    physics->Unregister(*this);
+    registered = false;
     // Last, because the other objects' exit handlers may run any game code, queries included.
-    world.Triggers().Forget(*this);
+    physics->Triggers().Forget(*this);
 }
+
+void Collider::OnDestroy() { Detach(); }
 
 void Collider::MarkShapeChanged() {
     shapeChanged = true;
@@ -67,7 +85,14 @@ void Collider::RebuildShapes() {
 }
 
 void Collider::Reattach() {
-    if (physics == nullptr) {
+    if (!registered) {
+        // A parked shape waits only for the collider's own enable.
+        if (!IsActiveAndEnabled()) {
+            Detach();
+        }
+        return;
+    }
+    if (body != nullptr && body == WantedBody()) {
         return;
     }
     Detach();
@@ -76,13 +101,31 @@ void Collider::Reattach() {
     }
 }
 
-void Collider::Attach() {
-    Rigidbody* rigidbody = GetComponent<Rigidbody>();
+void Collider::BodyDestroyed() {
+    fixtures.clear();
+    body = nullptr;
+}
+
+PhysicsBody* Collider::WantedBody() const {
+    // A shape on the body of an enabled rigidbody stays there, known without a component search.
+    if (body != nullptr && body->GetRigidbody() != nullptr && body->GetRigidbody()->Body() == body) {
+        return body;
+    }
+    const Rigidbody* rigidbody = GetComponent<Rigidbody>();
     if (rigidbody != nullptr && rigidbody->Body() != nullptr) {
-        body = rigidbody->Body();
-    } else {
+        return rigidbody->Body();
+    }
+    return ownBody.get();
+}
+
+void Collider::Attach() {
+    body = WantedBody();
+    if (body == nullptr) {
         ownBody = std::make_unique<PhysicsBody>(*physics, GetObject(), nullptr);
         body = ownBody.get();
+        if (Rigidbody* rigidbody = GetComponent<Rigidbody>()) {
+            rigidbody->ColliderMovedOff();
+        }
     }
     body->Attach(*this);
 }

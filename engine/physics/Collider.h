@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +27,9 @@ class ShapeBuilder;
 /// at least one of the two has a rigidbody (of any type). Disabling the collider or its object,
 /// returning it to a pool or destroying it ends its overlaps at once: the other object gets
 /// OnTriggerExit then and never later, and a re-enabled collider starts afresh.
+///
+/// Disabled with its object, a collider keeps its shape on its parked body, so that the object's
+/// next enable (a pooled object's spawn) reuses it.
 class Collider : public Component {
 public:
     Collider();
@@ -42,11 +46,12 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // Used by the physics module ------------------------------------------------------------------
     /// Unique while the collider stays enabled; a re-enabled collider gets a new one.
     std::uint32_t Id() const { return id; }
-    /// True while the collider has a shape in an enabled Box2D body.
+    /// True while the collider is enabled and has a shape in an enabled Box2D body.
     bool IsInSimulation() const;
     /// The Box2D pieces of the shape (several for a concave polygon or an edge chain).
     int FixtureCount() const { return static_cast<int>(fixtures.size()); }
@@ -57,8 +62,14 @@ public:
     bool HasShapeChanged() const { return shapeChanged; }
     /// Recreates the Box2D fixtures on the body for the body's current scale.
     void RebuildShapes();
-    /// Moves the shape onto the object's rigidbody body, or onto a static body of its own.
+    /// Moves the shape onto the object's rigidbody body, or onto a static body of its own, unless
+    /// it is there already.
     void Reattach();
+    /// The body went away and took the shape's fixtures with it.
+    void BodyDestroyed();
+    /// The collider's place in the world's list of enabled colliders, kept by that list.
+    std::size_t RegistrySlot() const { return registrySlot; }
+    void SetRegistrySlot(std::size_t slot) { registrySlot = slot; }
 
 protected:
     /// Subclasses call this when a value of their outline changes; the shape is rebuilt before the
@@ -71,6 +82,9 @@ private:
     /// Adds the outline, offset included and scaled into the body's space, to the builder.
     virtual void BuildShapes(ShapeBuilder& builder, Vector2 scale) const = 0;
 
+    /// The body the shape belongs on now: the enabled rigidbody's, else the collider's own (null
+    /// while it has none).
+    PhysicsBody* WantedBody() const;
     void Attach();
     void Detach();
     void DestroyFixtures();
@@ -80,7 +94,10 @@ private:
     std::unique_ptr<PhysicsBody> ownBody;
     std::vector<b2Fixture*> fixtures;
     std::uint32_t id = 0;
+    std::size_t registrySlot = 0;
     Vector2 offset;
+    // Between OnEnable and OnDisable.
+    bool registered = false;
     bool trigger = false;
     bool shapeChanged = false;
 };

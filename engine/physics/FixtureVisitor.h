@@ -2,9 +2,14 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/ShapeBuilder.h"
+
 namespace engine {
 
-/// Runs a lambda over the Box2D fixtures in a box or along a segment of a world.
+/// Runs a lambda over the Box2D fixtures in a box or along a segment of a world. Fixtures of a
+/// collider that is not in the simulation (one being disabled while its body is still in the
+/// broad phase) are passed over.
 class FixtureVisitor {
 public:
     /// Calls `visit(b2Fixture&)` for every fixture whose broad-phase box overlaps `box`.
@@ -22,7 +27,9 @@ void FixtureVisitor::InBox(const b2World& world, const b2AABB& box, Visit visit)
     struct Callback final : b2QueryCallback {
         explicit Callback(Visit& v) : visit(&v) {}
         bool ReportFixture(b2Fixture* fixture) override {
-            (*visit)(*fixture);
+            if (ShapeBuilder::OwnerOf(*fixture).IsInSimulation()) {
+                (*visit)(*fixture);
+            }
             return true;
         }
         Visit* visit;
@@ -35,6 +42,9 @@ void FixtureVisitor::OnSegment(const b2World& world, const b2Vec2& from, const b
     struct Callback final : b2RayCastCallback {
         explicit Callback(Report& r) : report(&r) {}
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            if (!ShapeBuilder::OwnerOf(*fixture).IsInSimulation()) {
+                return -1.0f;
+            }
             return (*report)(*fixture, point, normal, fraction);
         }
         Report* report;

@@ -25,7 +25,12 @@ PhysicsBody::PhysicsBody(PhysicsWorld& world, SceneObject& owner, Rigidbody* own
 }
 
 PhysicsBody::~PhysicsBody() {
-    physics->Unregister(*this);
+    if (!parked) {
+        physics->Unregister(*this);
+    }
+    for (Collider* collider : colliders) {
+        collider->BodyDestroyed();
+    }
     physics->Box2D().DestroyBody(body);
 }
 
@@ -86,6 +91,27 @@ void PhysicsBody::SyncToTransform() {
     bodyPosition = {nowPosition.x, nowPosition.y};
     bodyAngle = nowAngle;
     pose = ReadPose();
+}
+
+void PhysicsBody::Park() {
+    if (parked) {
+        return;
+    }
+    parked = true;
+    body->SetEnabled(false);
+    physics->Unregister(*this);
+}
+
+void PhysicsBody::Unpark(bool simulated) {
+    if (!parked) {
+        return;
+    }
+    parked = false;
+    physics->Register(*this);
+    // Caught up while out of the broad phase, so the shapes go back in once, at their new place.
+    SyncFromTransform();
+    body->SetEnabled(simulated);
+    body->SetAwake(true);
 }
 
 PhysicsBody::Pose PhysicsBody::ReadPose() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -16,11 +17,15 @@ class SceneObject;
 /// One Box2D body under a scene object: a rigidbody's, or the static body of a collider that has
 /// none. It keeps the body and the object's transform in step: game moves of the transform
 /// teleport the body, and simulated moves of the body are written back to the transform.
+///
+/// While its owner is disabled with its object, the body is parked: out of the simulation and the
+/// transform syncing, its shapes kept, so that enabling the object again (a pooled object's spawn)
+/// costs no rebuild unless the scale or an outline changed meanwhile.
 class PhysicsBody {
 public:
     /// A static body placed at the object's transform; a rigidbody owner sets its type and the rest.
     PhysicsBody(PhysicsWorld& physics, SceneObject& object, Rigidbody* rigidbody);
-    /// Destroys the Box2D body; the colliders must have been detached.
+    /// Destroys the Box2D body and, with it, the shapes of the colliders still attached.
     ~PhysicsBody();
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
@@ -46,6 +51,17 @@ public:
     /// moved it.
     void SyncToTransform();
 
+    /// Takes the body out of the simulation and the transform syncing; its shapes stay.
+    void Park();
+    /// Back into the syncing, caught up with the transform (place, scale, outlines, layer), and
+    /// into the simulation when `simulated`.
+    void Unpark(bool simulated);
+    bool IsParked() const { return parked; }
+
+    /// The body's place in the world's list of synced bodies, kept by that list.
+    std::size_t RegistrySlot() const { return registrySlot; }
+    void SetRegistrySlot(std::size_t slot) { registrySlot = slot; }
+
 private:
     struct Pose {
         Vector2 position;
@@ -65,7 +81,9 @@ private:
     Vector2 bodyPosition;
     float bodyAngle = 0.0f;
     int layer = 0;
+    std::size_t registrySlot = 0;
     bool shapeChanged = false;
+    bool parked = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerContactFilter.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsQuery.h"
@@ -15,6 +16,22 @@ namespace {
 
 constexpr int VelocityIterations = 8;
 constexpr int PositionIterations = 3;
+
+// Each registered item remembers its slot, so leaving is a swap with the last item.
+template <class Item>
+void AddToRegistry(std::vector<Item*>& registry, Item& item) {
+    item.SetRegistrySlot(registry.size());
+    registry.push_back(&item);
+}
+
+template <class Item>
+void RemoveFromRegistry(std::vector<Item*>& registry, const Item& item) {
+    const std::size_t slot = item.RegistrySlot();
+    Item* last = registry.back();
+    registry[slot] = last;
+    last->SetRegistrySlot(slot);
+    registry.pop_back();
+}
 
 }  // namespace
 
@@ -76,14 +93,14 @@ void PhysicsWorld::PhysicsStep(float fixedDelta) {
 }
 
 std::uint32_t PhysicsWorld::Register(Collider& collider) {
-    colliders.push_back(&collider);
+    AddToRegistry(colliders, collider);
     return ++lastColliderId;
 }
 
-void PhysicsWorld::Unregister(Collider& collider) { std::erase(colliders, &collider); }
+void PhysicsWorld::Unregister(Collider& collider) { RemoveFromRegistry(colliders, collider); }
 
-void PhysicsWorld::Register(PhysicsBody& body) { bodies.push_back(&body); }
+void PhysicsWorld::Register(PhysicsBody& body) { AddToRegistry(bodies, body); }
 
-void PhysicsWorld::Unregister(PhysicsBody& body) { std::erase(bodies, &body); }
+void PhysicsWorld::Unregister(PhysicsBody& body) { RemoveFromRegistry(bodies, body); }
 
 }  // namespace engine

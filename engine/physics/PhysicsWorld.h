@@ -66,9 +66,11 @@ public:
     b2World& Box2D() { return *world; }
     /// Adds an enabled collider to the trigger search; returns its new id.
     std::uint32_t Register(Collider& collider);
+    /// Takes a registered collider out of the trigger search in constant time.
     void Unregister(Collider& collider);
     /// Adds a body to the transform syncing.
     void Register(PhysicsBody& body);
+    /// Takes a registered body out of the transform syncing in constant time.
     void Unregister(PhysicsBody& body);
     TriggerTracker& Triggers() { return *triggers; }
 

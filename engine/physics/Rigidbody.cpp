@@ -35,7 +35,7 @@ Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::SetBodyType(RigidbodyType value) {
     type = value;
-    if (body != nullptr) {
+    if (Body() != nullptr) {
         body->Box2D().SetType(ToBox2D(type));
         ApplyMass();
     }
@@ -43,7 +43,7 @@ void Rigidbody::SetBodyType(RigidbodyType value) {
 
 void Rigidbody::SetGravityScale(float value) {
     gravityScale = value;
-    if (body != nullptr) {
+    if (Body() != nullptr) {
         body->Box2D().SetGravityScale(value);
     }
 }
@@ -54,7 +54,7 @@ void Rigidbody::SetMass(float value) {
 }
 
 Vector2 Rigidbody::Velocity() const {
-    if (body == nullptr) {
+    if (Body() == nullptr) {
         return velocity;
     }
     const b2Vec2 now = body->Box2D().GetLinearVelocity();
@@ -63,24 +63,24 @@ Vector2 Rigidbody::Velocity() const {
 
 void Rigidbody::SetVelocity(Vector2 value) {
     velocity = value;
-    if (body != nullptr) {
+    if (Body() != nullptr) {
         body->Box2D().SetLinearVelocity({value.x, value.y});
     }
 }
 
 float Rigidbody::AngularVelocity() const {
-    return body == nullptr ? angularVelocity : body->Box2D().GetAngularVelocity() * MathUtil::Rad2Deg;
+    return Body() == nullptr ? angularVelocity : body->Box2D().GetAngularVelocity() * MathUtil::Rad2Deg;
 }
 
 void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
     angularVelocity = degreesPerSecond;
-    if (body != nullptr) {
+    if (Body() != nullptr) {
         body->Box2D().SetAngularVelocity(degreesPerSecond * MathUtil::Deg2Rad);
     }
 }
 
 void Rigidbody::AddForce(Vector2 force, ForceMode mode) {
-    if (body == nullptr || !simulated) {
+    if (Body() == nullptr || !simulated) {
         return;
     }
     if (mode == ForceMode::Impulse) {
@@ -91,7 +91,7 @@ void Rigidbody::AddForce(Vector2 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(float torque, ForceMode mode) {
-    if (body == nullptr || !simulated) {
+    if (Body() == nullptr || !simulated) {
         return;
     }
     if (mode == ForceMode::Impulse) {
@@ -103,7 +103,7 @@ void Rigidbody::AddTorque(float torque, ForceMode mode) {
 
 void Rigidbody::SetFreezeRotation(bool value) {
     freezeRotation = value;
-    if (body != nullptr) {
+    if (Body() != nullptr) {
         body->Box2D().SetFixedRotation(value);
         ApplyMass();
     }
@@ -111,30 +111,55 @@ void Rigidbody::SetFreezeRotation(bool value) {
 
 void Rigidbody::SetSimulated(bool value) {
     simulated = value;
-    if (body != nullptr) {
+    if (Body() != nullptr) {
         body->Box2D().SetEnabled(value);
     }
 }
 
 void Rigidbody::OnEnable() {
-    body = std::make_unique<PhysicsBody>(PhysicsWorld::Of(GetWorld()), GetObject(), this);
-    ApplySettings();
-    ReattachColliders();
+    inSimulation = true;
+    if (body == nullptr) {
+        body = std::make_unique<PhysicsBody>(PhysicsWorld::Of(GetWorld()), GetObject(), this);
+        ApplySettings();
+        body->Box2D().SetEnabled(simulated);
+    } else {
+        ApplySettings();
+        body->Unpark(simulated);
+        ReleaseDisabledColliders();
+    }
+    if (collidersMovedOff) {
+        collidersMovedOff = false;
+        ReattachColliders();
+    }
 }
 
 void Rigidbody::OnDisable() {
-    if (body == nullptr) {
+    if (!inSimulation) {
         return;
     }
     velocity = Velocity();
     angularVelocity = AngularVelocity();
     // The colliders look for this rigidbody's body while they move, so it must be gone first.
-    std::unique_ptr<PhysicsBody> leaving = std::move(body);
-    ReattachColliders();
+    inSimulation = false;
+    // Asleep, the body also drops the forces added since the last step.
+    body->Box2D().SetAwake(false);
+    body->Park();
+    if (GetObject().IsActiveInScene()) {
+        // Disabled on its own: the colliders stay, as static ones.
+        ReattachColliders();
+    }
 }
 
+void Rigidbody::OnDestroy() { body.reset(); }
+
 void Rigidbody::ApplyMass() {
-    if (body == nullptr || type != RigidbodyType::Dynamic) {
+    if (Body() == nullptr) {
+        // Given when the body comes back.
+        massStale = true;
+        return;
+    }
+    massStale = false;
+    if (type != RigidbodyType::Dynamic) {
         return;
     }
     b2Body& box2d = body->Box2D();
@@ -149,13 +174,24 @@ void Rigidbody::ApplyMass() {
 
 void Rigidbody::ApplySettings() {
     b2Body& box2d = body->Box2D();
+    // A parked body kept its mass; only a change since then calls for it again.
+    const bool massChanged = massStale || box2d.GetType() != ToBox2D(type) || box2d.IsFixedRotation() != freezeRotation;
     box2d.SetType(ToBox2D(type));
     box2d.SetGravityScale(gravityScale);
     box2d.SetFixedRotation(freezeRotation);
     box2d.SetLinearVelocity({velocity.x, velocity.y});
     box2d.SetAngularVelocity(angularVelocity * MathUtil::Deg2Rad);
-    box2d.SetEnabled(simulated);
-    ApplyMass();
+    if (massChanged) {
+        ApplyMass();
+    }
+}
+
+void Rigidbody::ReleaseDisabledColliders() {
+    const std::vector<Collider*>& attached = body->Colliders();
+    // Backwards, because a collider that lets go leaves the list.
+    for (std::size_t i = attached.size(); i-- > 0;) {
+        attached[i]->Reattach();
+    }
 }
 
 void Rigidbody::ReattachColliders() {

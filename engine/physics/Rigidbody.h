@@ -20,7 +20,8 @@ enum class ForceMode { Force, Impulse };
 /// Puts its object under the physics simulation, with every collider on the same object. Moving
 /// the transform teleports the body before the next step or query; after each step the body's
 /// position (the transform's z kept) and rotation are written back to the transform. Settings
-/// and velocities are kept while the object is inactive.
+/// and velocities are kept while the object is inactive; its body (with its colliders' shapes)
+/// is parked meanwhile and comes back at the transform's current place.
 class Rigidbody : public Component {
 public:
     Rigidbody();
@@ -58,16 +59,21 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // Used by the physics module ------------------------------------------------------------------
     /// The body while the rigidbody is enabled on an active object; else null.
-    PhysicsBody* Body() const { return body.get(); }
+    PhysicsBody* Body() const { return inSimulation ? body.get() : nullptr; }
     /// Gives a dynamic body its mass after its shapes or settings changed.
     void ApplyMass();
+    /// A collider of the object took a static body of its own; the next enable moves it over.
+    void ColliderMovedOff() { collidersMovedOff = true; }
 
 private:
     void ApplySettings();
     void ReattachColliders();
+    /// Lets go of the parked shapes of colliders that stay disabled.
+    void ReleaseDisabledColliders();
 
     std::unique_ptr<PhysicsBody> body;
     RigidbodyType type = RigidbodyType::Dynamic;
@@ -77,6 +83,12 @@ private:
     float angularVelocity = 0.0f;
     bool freezeRotation = false;
     bool simulated = true;
+    // Between OnEnable and OnDisable; the body outlives it, parked.
+    bool inSimulation = false;
+    // Whether a collider of the object may sit elsewhere than on the body.
+    bool collidersMovedOff = true;
+    // Whether the mass was left to give while the body was parked (or never given).
+    bool massStale = true;
 };
 
 }  // namespace engine

@@ -141,7 +141,11 @@ private:
     engine::Routine Cor_TrailActive();
     engine::Routine Cor_AutoEndSwipe();
     engine::Routine DelayedForceRelease();
+    /// The dash over one swipe's hits: from the swipe's start to each hit, 0.1 s of scaled time
+    /// apart, then on toward where the finger left; hits of destroyed enemies are skipped.
     engine::Routine Cor_MovePlayerAlongHits(Hits hits, engine::Vector3 startPos, engine::Vector3 endPos);
+    /// Lands one swipe's hits 0.1 s of scaled time apart, each with its perk extras, sounds and a
+    /// gauge point; a fruit living a later life than the hit's takes none of the hit itself.
     engine::Routine Cor_ApplyPendingDamages(Hits hits);
     /// The half-damage ghost sword of one landed hit, 0.2 s of real time later, for the same life.
     engine::Routine Cor_GhostSwordWave(engine::Handle<Enemy> enemy, engine::Vector3 hitPos, float angle, int life);

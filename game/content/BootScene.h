@@ -6,7 +6,8 @@ class World;
 
 namespace game {
 
-/// The game's first scene "00.Boot": it holds the persistent services and nothing else. A player
+/// The game's first scene "00.Boot": it opens the designer tables (InitManager) and holds the
+/// persistent services. A player
 /// who has not cleared the tutorial is sent on to "03.Ingame" by the live profile's first frame.
 class BootScene {
 public:

@@ -7,7 +7,7 @@ namespace game {
 
 void Returntopool::OnEnable() { StartRoutine(Cor_ReturnToPool(name)); }
 
-engine::Routine Returntopool::Cor_ReturnToPool(std::string /*nm*/) {
+engine::Routine Returntopool::Cor_ReturnToPool(const std::string& /*nm*/) {
     co_await engine::WaitSeconds(time);
     ObjectPool::ReturnToPool(name, GetObject());
 }

@@ -19,7 +19,8 @@ public:
     void OnEnable() override;
 
 private:
-    engine::Routine Cor_ReturnToPool(std::string nm);
+    // The tag is the component's own, which outlives the routine (stopped with the component).
+    engine::Routine Cor_ReturnToPool(const std::string& nm);
 
     std::string name;
 };

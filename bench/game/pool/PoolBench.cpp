@@ -16,6 +16,7 @@
 #include "engine/io/FileServices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteCache.h"
+#include "game/content/EffectTemplates.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/IngamePools.h"
 #include "game/flow/ObjectPool.h"
@@ -33,8 +34,10 @@ public:
         world.AddSystem<engine::FileServices>(engine::AssetPaths(SLASHFALL_BUILT_ASSETS),
                                               engine::PersistentData(std::filesystem::temp_directory_path()));
         world.AddSystem<engine::PhysicsWorld>();
-        const std::string sprites = engine::FileServices::In(world).Assets().SpritesFolder().string();
-        game::EnemyTemplates::Register(world, std::make_shared<engine::SpriteCache>(sprites));
+        const std::string spritesFolder = engine::FileServices::In(world).Assets().SpritesFolder().string();
+        const auto sprites = std::make_shared<engine::SpriteCache>(spritesFolder);
+        game::EnemyTemplates::Register(world, sprites);
+        game::EffectTemplates::Register(world, sprites);
         game::IngamePools::RegisterTemplates(world);
         world.RegisterTemplate("Bare", [](engine::SceneObject&) {});
 

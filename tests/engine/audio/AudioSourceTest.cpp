@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
@@ -183,6 +184,32 @@ TEST_F(RecordedWorld, PlayingSourceFollowsItsObjectAndFieldsEachFrame) {
     EXPECT_FLOAT_EQ(sent.maxDistance, 20.0f);
     EXPECT_FLOAT_EQ(sent.spatialBlend, 1.0f);
     EXPECT_FLOAT_EQ(sent.dopplerLevel, 0.5f);
+}
+
+// Sources leave the followed list out of order (pooled voices come back in any order); the ones
+// left keep being followed, each with its own last position.
+TEST_F(RecordedWorld, SourcesLeavingInAnyOrderLeaveTheOthersFollowed) {
+    std::vector<SceneObject*> voices;
+    for (int i = 0; i < 4; ++i) {
+        voices.push_back(&world.CreateObject("voice " + std::to_string(i)));
+        PlayingSource(*voices.back());
+    }
+    world.RunFrames(1);
+    voices[0]->SetActive(false);
+    voices[2]->SetActive(false);
+    voices[0]->SetActive(true);
+    voices[0]->GetComponent<AudioSource>()->Play();
+    for (int i = 0; i < 4; ++i) {
+        voices[i]->GetTransform().SetPosition({static_cast<float>(i + 1), 0.0f, 0.0f});
+    }
+    world.RunFrames(1);
+
+    for (int i : {0, 1, 3}) {
+        const VoiceSettings& sent = backend->playing.at(voices[i]->GetComponent<AudioSource>()->CurrentPlay());
+        EXPECT_FLOAT_EQ(sent.position.x, static_cast<float>(i + 1)) << "voice " << i;
+        EXPECT_FLOAT_EQ(sent.velocity.x, static_cast<float>(i + 1) * 64.0f) << "voice " << i;
+    }
+    EXPECT_EQ(voices[2]->GetComponent<AudioSource>()->CurrentPlay(), PlayId{0});
 }
 
 TEST_F(RecordedWorld, TheFirstEnabledListenerIsHeard) {

@@ -180,6 +180,29 @@ TEST(Routines, DeactivatingOrDestroyingTheOwnerStopsItsRoutines) {
     EXPECT_TRUE(kept.IsRunning());
 }
 
+Routine OneFrame(Host& host) {
+    co_await NextFrame();
+    host.Note("once");
+}
+
+// The owner's last routine ending first, or an earlier one: either way the one left is stopped
+// with the object, and another owner's routine is not.
+TEST(Routines, DeactivationStopsTheRoutineLeftWhicheverEndedFirst) {
+    for (const bool newestEnds : {false, true}) {
+        Fixture f;
+        Host* bystander = f.world.CreateObject("bystander").AddComponent<Host>();
+        RoutineHandle untouched = bystander->StartRoutine(Forever(*bystander));
+        RoutineHandle older = newestEnds ? f.host->StartRoutine(Forever(*f.host)) : f.host->StartRoutine(OneFrame(*f.host));
+        RoutineHandle newer = newestEnds ? f.host->StartRoutine(OneFrame(*f.host)) : f.host->StartRoutine(Forever(*f.host));
+        f.world.Frame();
+        const RoutineHandle& left = newestEnds ? older : newer;
+        ASSERT_TRUE(left.IsRunning()) << "newest ends: " << newestEnds;
+        f.host->GetObject().SetActive(false);
+        EXPECT_FALSE(left.IsRunning()) << "newest ends: " << newestEnds;
+        EXPECT_TRUE(untouched.IsRunning()) << "newest ends: " << newestEnds;
+    }
+}
+
 Routine DisableSelfMidStep(Host& host) {
     host.Note("before");
     host.GetObject().SetActive(false);

@@ -221,6 +221,48 @@ TEST_F(Trigger, LeavingTheSimulationEndsContactsAtOnce) {
     EXPECT_EQ(journal.Take(), Lines{});
 }
 
+TEST_F(Trigger, APooledTriggerEntersAgainWhereItComesBack) {
+    BoxCollider& ground = scene.Box("ground", {0.0f, 0.0f}, {2.0f, 2.0f});
+    Listen(ground, "ground");
+    CircleCollider& enemy = Blade("enemy", {5.0f, 5.0f});
+    Listen(enemy, "enemy");
+    for (int life = 0; life < 3; ++life) {
+        enemy.GetObject().SetActive(false);
+        enemy.GetTransform().SetPosition({0.0f, 1.2f});
+        enemy.GetObject().SetActive(true);
+        scene.world.Frame();
+        EXPECT_EQ(journal.Take(), (Lines{"ground.enter(enemy)", "enemy.enter(ground)"})) << "life " << life;
+        enemy.GetObject().SetActive(false);
+        EXPECT_EQ(journal.Take(), (Lines{"ground.exit(enemy)"}));
+        enemy.GetTransform().SetPosition({5.0f, 5.0f});
+        enemy.GetObject().SetActive(true);
+        scene.world.Frame();
+        EXPECT_EQ(journal.Take(), Lines{});
+    }
+}
+
+// The collider comes before its rigidbody, so the exits go out while the body is still in the
+// broad phase; a cast from a handler must not meet the collider that is leaving.
+TEST_F(Trigger, ExitHandlersOfAReturnDoNotMeetTheLeavingCollider) {
+    BoxCollider& ground = scene.Box("ground", {0.0f, 0.0f}, {2.0f, 2.0f});
+    CircleCollider& enemy = scene.Circle("enemy", {0.0f, 1.2f}, 0.5f, true);
+    PhysicsScene::Body(enemy, RigidbodyType::Kinematic);
+    Lines metInExit;
+    struct CastOnExit : Component {
+        explicit CastOnExit(Lines& met) : met(&met) {}
+        void OnTriggerExit(Collider&) override {
+            for (Collider* collider : PhysicsWorld::Get().OverlapCircleAll({0.0f, 0.9f}, 0.1f)) {
+                met->push_back(collider->Name());
+            }
+        }
+        Lines* met;
+    };
+    ground.GetObject().AddComponent<CastOnExit>(metInExit);
+    scene.world.Frame();
+    enemy.GetObject().SetActive(false);
+    EXPECT_EQ(metInExit, Lines{"ground"});
+}
+
 TEST_F(Trigger, AThrowingHandlerIsLoggedAndTheOthersStillHear) {
     LogCapture log;
     BoxCollider& ground = scene.Box("ground", {0.0f, 0.0f}, {2.0f, 2.0f});

@@ -24,6 +24,7 @@
 #include "game/flow/ChapterManager.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/GhostSkin.h"
+#include "game/flow/InitManager.h"
 #include "game/flow/ObjectPool.h"
 #include "game/flow/Returntopool.h"
 #include "game/flow/SaveManager.h"
@@ -131,6 +132,9 @@ TEST(BootSceneTest, TheGamesFirstSceneHoldsEveryKeptServiceWithTheProfileFromThe
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_EQ(game::CurrencyManager::instance->heldGold, 321) << "the save manager was there before the profile's first frame";
     EXPECT_EQ(world.ActiveSceneName(), game::BootScene::Name);
+    EXPECT_FALSE(InitManager::attackPowerUpgradeList.empty()) << "the designer tables opened at start-up";
+    EXPECT_FALSE(InitManager::criticalDamageUpgradeList.empty());
+    EXPECT_FALSE(InitManager::swipeCountUpgradeList.empty());
     const auto objectOf = [](const auto& instance) -> const engine::SceneObject* {
         return instance.IsAlive() ? &instance->GetObject() : nullptr;
     };

@@ -115,6 +115,9 @@ public:
         const fs::path built = engine::AssetPaths::FromEnvironment().Root();
         fs::create_directory_symlink(built / "sounds", assets.Path() / "sounds");
         fs::create_directories(assets.Path() / "Resources" / "Stages");
+        for (const char* folder : {"Config", "KVB_Binary"}) {
+            fs::create_directory_symlink(built / "Resources" / folder, assets.Path() / "Resources" / folder);
+        }
         for (const fs::directory_entry& stage : fs::directory_iterator(built / "Resources" / "Stages")) {
             fs::create_symlink(stage.path(), assets.Path() / "Resources" / "Stages" / stage.path().filename());
         }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/PerkManager.h"
 #include "game/combat/Player.h"
@@ -505,6 +506,68 @@ TEST(SwipeFlow, ABossHeadTakesNoSheathYetCountsTowardTheLimit) {
     EXPECT_NEAR(sheath.Position().x, -std::sqrt(0.45f * 0.45f - kBeside * kBeside), 1e-3f) << "stuck where the cut entered";
     EXPECT_NEAR(sheath.Position().y, -2.0f, 1e-3f);
     EXPECT_NEAR(sheath.Rotation(), 90.0f, 1e-3f) << "along the cut: its angle 0 plus 90";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SwipeFlow, ASlowStrokeCastsNothingAndItsStretchIsNeverCastLater) {
+    SwipeFixture f;
+    f.Swipe().swipeCount = 64;
+    f.Place(0, {0.0f, 0.0f});
+    f.Press({-1.2f, kBeside});
+    // 0.08 units a frame of 0.014 s of scaled time: under 10 units a second.
+    for (float x = -1.2f; x < 1.2f; x += 0.08f) {
+        f.MoveTo({x, kBeside});
+    }
+    f.MoveTo({2.6f, kBeside});  // fast, but only from where the slow stroke stopped
+    EXPECT_TRUE(f.Swipe().HitOrderList().empty());
+    f.Release();
+}
+
+TEST(SwipeFlow, TheDimAndTheCriticalSpotsShowOnlyWhileASwipeIsInProgress) {
+    SwipeFixture f;
+    f.Swipe().swipeCount = 64;
+    Enemy& fruit = f.Place(0, {0.0f, 0.0f});
+    engine::SceneObject& dim = f.game.Find("DimdImage");
+    EXPECT_FALSE(dim.IsActiveSelf());
+    f.Press({-1.2f, kBeside});
+    EXPECT_TRUE(dim.IsActiveSelf());
+    EXPECT_TRUE(fruit.midpoint->IsActiveSelf());
+    EXPECT_TRUE(f.Swipe().swipeTrail->emitting) << "the trail starts again at the end of the press frame";
+    f.Release();
+    EXPECT_FALSE(dim.IsActiveSelf());
+    EXPECT_FALSE(fruit.midpoint->IsActiveSelf());
+    EXPECT_FALSE(f.Swipe().swipeTrail->emitting);
+}
+
+TEST(SwipeFlow, AReleaseHiddenByAGateLeavesTheSwipeToTheIdleReset) {
+    SwipeFixture f;
+    f.Press({0.0f, 2.0f});
+    game::PerkManager::instance->isPerkPanel = true;
+    f.Release();
+    game::PerkManager::instance->isPerkPanel = false;
+    engine::Time::SetTimeScale(0.7f);
+    EXPECT_TRUE(f.Swipe().IsSwiping()) << "the gate kept the release from the swipe";
+    f.game.world.RunForRealSeconds(2.1);
+    EXPECT_FALSE(f.Swipe().IsSwiping());
+    EXPECT_FALSE(f.game.Find("DimdImage").IsActiveSelf());
+    EXPECT_FALSE(f.Swipe().swipeTrail->emitting);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.7f) << "the idle reset leaves the time scale alone";
+}
+
+TEST(SwipeFlow, ALongerTimeLimitCountsFromTheNextSwipe) {
+    SwipeFixture f;
+    f.Press({0.0f, 2.0f});
+    f.Swipe().SwipeTimeUp(2);
+    const double first = f.game.RealSecondsUntil([&] { return !f.Swipe().IsSwiping(); });
+    EXPECT_NEAR(first, 3.0, kOneFrame);
+    EXPECT_TRUE(f.game.log.Has(engine::LogLevel::Info, "Swipe auto-ended after 5 seconds"));
+    f.Release();
+    f.Press({0.0f, 2.0f});
+    const double second = f.game.RealSecondsUntil([&] { return !f.Swipe().IsSwiping(); });
+    EXPECT_NEAR(second, 5.0, kOneFrame);
 }
 
 }  // namespace
