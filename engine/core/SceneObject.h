@@ -1,11 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -85,7 +86,7 @@ private:
     friend class World;
 
     Component& Attach(std::shared_ptr<Component> component, unsigned callbackMask);
-    /// The component as a T, or null. Whether a class is a T is worked out once per class: a
+    /// The component as a T, or null. Whether a class is a T is remembered per class: a
     /// dynamic_cast that fails compares the type names of every base, and the scene searches
     /// make thousands of them a frame.
     template <class T>
@@ -124,13 +125,19 @@ T* SceneObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* SceneObject::As(Component& component) {
-    static std::unordered_map<const std::type_info*, bool> isT;
+    // Indexed by the address of the class's type_info; a class meeting another in its slot takes
+    // the slot over after one dynamic_cast.
+    struct Known {
+        const std::type_info* type = nullptr;
+        bool isT = false;
+    };
+    static std::array<Known, 128> known;
     const std::type_info* type = &typeid(component);
-    auto known = isT.find(type);
-    if (known == isT.end()) {
-        known = isT.emplace(type, dynamic_cast<T*>(&component) != nullptr).first;
+    Known& slot = known[(reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info)) % known.size()];
+    if (slot.type != type) {
+        slot = {type, dynamic_cast<T*>(&component) != nullptr};
     }
-    return known->second ? dynamic_cast<T*>(&component) : nullptr;
+    return slot.isT ? dynamic_cast<T*>(&component) : nullptr;
 }
 
 template <class T>
