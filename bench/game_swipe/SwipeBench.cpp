@@ -1,8 +1,10 @@
 // A swipe through a crowd: 50 fruits in a row across the real in-game scene, one stroke whose
 // single frame casts through all of them (cast, filters, 50 registrations with their sheaths),
-// then the release and the 50 hits it lands, one every 0.1 s. Each frame kind is reported per
-// frame, as a share of the 16.7 ms that one frame may take at 60 frames per second, and as a ratio
-// to a quiet frame of the same scene measured in the same run.
+// then the release and the 50 hits it lands, one every 0.1 s. The fruits either outlast their
+// hits or die of them, each death with its pieces, gold, EXP orbs and combo step while the later
+// hits land. Each frame kind is reported per frame, as a share of the 16.7 ms that one frame may
+// take at 60 frames per second, and as a ratio to a quiet frame of the same scene measured in the
+// same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,7 +43,7 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
-/// The in-game scene of a first start with a scripted finger and a row of still, unkillable fruits.
+/// The in-game scene of a first start with a scripted finger and a row of still fruits.
 class Crowd {
 public:
     explicit Crowd(const std::filesystem::path& data) {
@@ -57,12 +59,7 @@ public:
             entry->fallSpeed = 0.0f;
             entry->GetTransform().SetPosition({0.0f, 30.0f, 0.0f});
         }
-        for (int i = 0; i < Fruits; ++i) {
-            const float x = -2.45f + 0.1f * static_cast<float>(i);
-            auto* fruit = game::ObjectPool::SpawnFromPool("Apple", {x, 0.0f, 0.0f})->GetComponent<game::Enemy>();
-            fruit->fallSpeed = 0.0f;
-            fruits.push_back(fruit);
-        }
+        fruits.resize(Fruits);
         swipe().swipeCount = 64;
         camera = engine::Camera::Main(world);
         world.RunFrames(2);
@@ -81,10 +78,17 @@ public:
         world.Frame();
         return Seconds(start, Clock::now());
     }
-    /// Full hit points again and the sheaths back in their pool, for the next stroke.
-    void Heal() {
-        for (game::Enemy* fruit : fruits) {
-            fruit->currentHP = 1e9f;
+    /// The row for the next stroke, of fruits with `hp` hit points: a fruit that died is replaced
+    /// by a new one from the pool, and a living one loses the sheaths of the last stroke.
+    void Line(float hp) {
+        for (int i = 0; i < Fruits; ++i) {
+            game::Enemy*& fruit = fruits[static_cast<std::size_t>(i)];
+            if (fruit == nullptr || !fruit->GetObject().IsActiveSelf()) {
+                const float x = -2.45f + 0.1f * static_cast<float>(i);
+                fruit = game::ObjectPool::SpawnFromPool("Apple", {x, 0.0f, 0.0f})->GetComponent<game::Enemy>();
+                fruit->fallSpeed = 0.0f;
+            }
+            fruit->currentHP = hp;
             std::vector<engine::SceneObject*> sheaths;
             for (const auto& child : fruit->GetObject().Children()) {
                 if (child->Name() == "Sheath(Clone)" && child->IsActiveSelf()) {
@@ -96,6 +100,9 @@ public:
             }
         }
     }
+    bool AllDead() const {
+        return std::all_of(fruits.begin(), fruits.end(), [](const game::Enemy* fruit) { return fruit->IsDead(); });
+    }
     bool AllHit(float hp) const {
         return std::all_of(fruits.begin(), fruits.end(), [hp](const game::Enemy* fruit) { return fruit->currentHP < hp; });
     }
@@ -106,7 +113,7 @@ public:
     std::vector<game::Enemy*> fruits;
 };
 
-void SwipeThroughFifty(benchmark::State& state) {
+void SwipeThroughFifty(benchmark::State& state, float hp) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "slashfall-swipe-bench";
     std::filesystem::remove_all(data);
     engine::Log::SetConsoleEnabled(false);
@@ -117,8 +124,8 @@ void SwipeThroughFifty(benchmark::State& state) {
     long hitFrames = 0;
     double worstHitFrame = 0.0;
     for (auto _ : state) {
-        crowd.Heal();
         crowd.world.RunFrames(SettleFrames);
+        crowd.Line(hp);
         for (int i = 0; i < QuietFrames; ++i) {
             quiet += crowd.TimedFrame();
         }
@@ -131,11 +138,15 @@ void SwipeThroughFifty(benchmark::State& state) {
         double landing = crowd.Frame(&engine::ScriptedInputSource::Release, {2.8f, 0.2f});
         long frames = 1;
         worstHitFrame = std::max(worstHitFrame, landing);
-        while (!crowd.AllHit(1e9f)) {
+        while (!crowd.AllHit(hp)) {
             const double frame = crowd.TimedFrame();
             worstHitFrame = std::max(worstHitFrame, frame);
             landing += frame;
             ++frames;
+        }
+        if (hp < 1e9f && !crowd.AllDead()) {
+            state.SkipWithError("the hits did not kill all 50 fruits");
+            break;
         }
         hits += landing;
         hitFrames += frames;
@@ -156,7 +167,9 @@ void SwipeThroughFifty(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 
-BENCHMARK(SwipeThroughFifty)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(SwipeThroughFifty, outlasting, 1e9f)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+// Ten hit points fall to one hit of the profile's attack.
+BENCHMARK_CAPTURE(SwipeThroughFifty, dying, 10.0f)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

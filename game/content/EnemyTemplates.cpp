@@ -17,6 +17,7 @@
 #include "game/combat/GoldApple.h"
 #include "game/combat/Melon.h"
 #include "game/combat/MiniApple.h"
+#include "game/combat/StandInFruit.h"
 
 namespace game {
 namespace {
@@ -64,25 +65,31 @@ Enemy* AttachMelon(engine::SceneObject& root, engine::SpriteCache& sprites) {
     return melon;
 }
 
+Enemy* AttachStandIn(engine::SceneObject& root, const char* poolTag) {
+    auto* fruit = root.AddComponent<StandInFruit>();
+    fruit->poolTag = poolTag;
+    return fruit;
+}
+
 // Stage kinds in EnemyType order, then the two that other fruit spawn. The kinds that spawn or
-// move on their own carry the plain enemy until their behaviour is written.
+// move on their own (no attacher) stand in as plain fruit until their behaviour is written.
 constexpr EnemyRow kStageKinds[] = {
     {"Apple", "Apple.svg", 3.0f, 1.0f, false, AttachApple},
-    {"WaterMelon", "WaterMelon.svg", 8.0f, 0.7f, false, Attach<Enemy>},
+    {"WaterMelon", "WaterMelon.svg", 8.0f, 0.7f, false, nullptr},
     {"Banana", "Banana.svg", 3.0f, 1.3f, false, Attach<Banana>},
-    {"Orange", "Orange.svg", 4.0f, 1.0f, false, Attach<Enemy>},
-    {"Grape", "Grape.svg", 5.0f, 0.9f, false, Attach<Enemy>},
+    {"Orange", "Orange.svg", 4.0f, 1.0f, false, nullptr},
+    {"Grape", "Grape.svg", 5.0f, 0.9f, false, nullptr},
     {"AbocadoLength", "AbocadoLength.svg", 5.0f, 1.0f, false, Attach<AbocadoLength>},
     {"AbocadoWidth", "AbocadoWidth.svg", 5.0f, 1.0f, false, Attach<AbocadoWidth>},
     {"MiniApple", "MiniApple.svg", 2.0f, 1.4f, false, Attach<MiniApple>},
     {"Melon", "Melon.svg", 6.0f, 0.8f, false, AttachMelon},
-    {"Coconut", "Coconut.svg", 6.0f, 0.8f, false, Attach<Enemy>},
+    {"Coconut", "Coconut.svg", 6.0f, 0.8f, false, nullptr},
     {"GoldApple", "GoldApple.svg", 4.0f, 1.6f, false, Attach<GoldApple>},
 };
 
 constexpr EnemyRow kSpawnedKinds[] = {
-    {"GrapeKernel", "Grape.svg", 1.5f, 1.5f, true, Attach<Enemy>},
-    {"WaterMelonPiece", "WaterMelon.svg", 2.0f, 1.2f, true, Attach<Enemy>},
+    {"GrapeKernel", "Grape.svg", 1.5f, 1.5f, true, nullptr},
+    {"WaterMelonPiece", "WaterMelon.svg", 2.0f, 1.2f, true, nullptr},
 };
 
 void RegisterKind(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites,
@@ -99,7 +106,7 @@ void RegisterKind(engine::World& world, const std::shared_ptr<engine::SpriteCach
         auto* body = root.AddComponent<engine::CircleCollider>();
         body->SetRadius(0.45f);
         body->SetTrigger(true);
-        Enemy* enemy = row.attach(root, *sprites);
+        Enemy* enemy = row.attach != nullptr ? row.attach(root, *sprites) : AttachStandIn(root, row.name);
         enemy->baseHp = row.baseHp;
         enemy->maxHP = row.baseHp;
         enemy->fallSpeed = row.fallSpeed;

@@ -218,19 +218,24 @@ TEST(Enemy, KillingTheLastOfTheStageClearsIt) {
     EXPECT_EQ(ComboManager::instance->currentCombo, 4);
 }
 
+// A plain kind, and a kind that stands in as plain fruit until its own behaviour is written.
 TEST(Enemy, AFruitReachingTheGroundGoesBackReportsAndStartsTheGameOver) {
-    FruitFixture f;
-    Enemy& banana = f.Spawn(EnemyType::Banana, 0.5f, -2.0f);
-    f.Stage().aliveEnemies.push_back(&banana);
-    const std::size_t alive = f.Stage().aliveEnemies.size();
-    f.world.RunUntil([&] { return !banana.GetObject().IsActiveSelf(); }, 600);
-    EXPECT_FALSE(banana.GetObject().IsActiveSelf()) << "back in the pool \"Banana\"";
-    EXPECT_EQ(f.Stage().aliveEnemies.size(), alive - 1);
-    EXPECT_TRUE(f.Stage().isGameOver);
-    EXPECT_TRUE(f.Run().isLastEffect) << "the game-over effect";
-    EXPECT_EQ(f.Out("AttackBoomEffect"), 1);
-    EXPECT_TRUE(f.log.Contains(engine::LogLevel::Info, "Banana(Clone)이 ground 트리거에 닿음! 위치: ("));
-    f.RealSecondsUntil([&] { return f.Find("GameOverPanel").IsActiveSelf(); });
+    for (const EnemyType kind : {EnemyType::Banana, EnemyType::Coconut}) {
+        SCOPED_TRACE(ToString(kind));
+        FruitFixture f;
+        Enemy& fruit = f.Spawn(kind, 0.5f, -2.0f);
+        f.Stage().aliveEnemies.push_back(&fruit);
+        const std::size_t alive = f.Stage().aliveEnemies.size();
+        f.world.RunUntil([&] { return !fruit.GetObject().IsActiveSelf(); }, 600);
+        EXPECT_FALSE(fruit.GetObject().IsActiveSelf()) << "back in its own pool";
+        EXPECT_EQ(f.Stage().aliveEnemies.size(), alive - 1);
+        EXPECT_TRUE(f.Stage().isGameOver);
+        EXPECT_TRUE(f.Run().isLastEffect) << "the game-over effect";
+        EXPECT_EQ(f.Out("AttackBoomEffect"), 1);
+        EXPECT_TRUE(f.log.Contains(engine::LogLevel::Info, ToString(kind) + "(Clone)이 ground 트리거에 닿음! 위치: ("));
+        EXPECT_EQ(f.log.Count(engine::LogLevel::Error), 0);
+        f.RealSecondsUntil([&] { return f.Find("GameOverPanel").IsActiveSelf(); });
+    }
 }
 
 TEST(Enemy, AFruitDyingOnItsWayDownIsTakenByTheGroundBeforeItsDeathReport) {

@@ -96,7 +96,8 @@ TEST(FruitKinds, AMelonKilledBySlashIsAngryAndItsNextLifeStartsCalm) {
 TEST(FruitKinds, EachKindGoesBackToThePoolNamedAfterIt) {
     FruitFixture f;
     for (const EnemyType kind : {EnemyType::Apple, EnemyType::Banana, EnemyType::GoldApple, EnemyType::MiniApple,
-                                 EnemyType::Melon, EnemyType::AbocadoLength, EnemyType::AbocadoWidth}) {
+                                 EnemyType::Melon, EnemyType::AbocadoLength, EnemyType::AbocadoWidth,
+                                 EnemyType::WaterMelon, EnemyType::Orange, EnemyType::Grape, EnemyType::Coconut}) {
         SCOPED_TRACE(ToString(kind));
         Enemy& fruit = f.InReach(kind);
         f.log.Clear();

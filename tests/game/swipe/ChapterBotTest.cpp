@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "game/combat/PerkManager.h"
+#include "game/combat/Tower.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/flow/StageManager.h"
 #include "tests/game/swipe/StrokeBot.h"
 #include "tests/game/swipe/SwipeFixture.h"
@@ -15,20 +20,54 @@ bool InputBlocked() {
     return game::PerkManager::instance->isPerkPanel || game::GameManager::instance->isLastEffect;
 }
 
+/// What the run holds once a stage is cleared, every fruit of it slashed.
+struct AfterStage {
+    int gold;
+    float level;
+    float exp;
+};
+
+// Each fruit brings its share of the stage's gold, rounded half to even: 20/4, 25/5, 30/7, 35/8,
+// 40/10 make 5, 5, 4, 4, 4 a fruit. Its EXP share (7.5, 8, 50/7, 7.5, 7) fills a bar of 10 that
+// grows by 5 a level, and whatever spills over a full bar is lost.
+constexpr std::array<AfterStage, 5> kChapterOne{{
+    {20, 3.0f, 0.0f},
+    {45, 4.0f, 16.0f},
+    {73, 6.0f, 0.0f},
+    {105, 7.0f, 22.5f},
+    {145, 9.0f, 0.0f},
+}};
+
 TEST(ChapterBot, ClearsTheFirstFiveStagesOfChapterOneWithTheMouse) {
     SwipeFixture f;
     StrokeBot bot;
     game::StageManager& stage = f.game.Stage();
+    game::GameManager& run = f.game.Run();
+    game::LevelManager& bar = *game::LevelManager::instance;
+    const game::Tower& ground = *f.game.Find("Ground").GetComponent<game::Tower>();
+    const float groundHP = ground.currentHP;
     ASSERT_EQ(stage.currentStage, 0);
     EXPECT_EQ(f.game.Label("StageText"), "STAGE0");
 
+    const auto expectStageCleared = [&](int cleared) {
+        const AfterStage& want = kChapterOne.at(static_cast<std::size_t>(cleared - 1));
+        SCOPED_TRACE("stage " + std::to_string(cleared) + " cleared");
+        EXPECT_EQ(f.game.Label("StageText"), "STAGE" + std::to_string(cleared));
+        EXPECT_EQ(run.gainedGold, want.gold);
+        EXPECT_EQ(f.game.Label("GainedGoldText"), std::to_string(want.gold));
+        EXPECT_EQ(bar.currentLevel, want.level);
+        EXPECT_NEAR(bar.currentExp, want.exp, 1e-4f);
+        EXPECT_EQ(f.game.Label("LevelText"), "Lv." + std::to_string(static_cast<int>(want.level)));
+    };
+
     int strokes = 0;
     int reached = 0;
-    for (int frame = 0; frame < kFrameBudget && stage.currentStage < 5; ++frame) {
+    for (int frame = 0; frame < kFrameBudget && reached < 5; ++frame) {
         ASSERT_FALSE(stage.isGameOver);
         if (stage.currentStage > reached) {
             reached = stage.currentStage;
-            EXPECT_EQ(f.game.Label("StageText"), "STAGE" + std::to_string(reached)) << "the stages cleared";
+            expectStageCleared(reached);
+            continue;
         }
         const auto stroke = InputBlocked() ? std::nullopt : bot.NextStroke();
         if (!stroke) {
@@ -40,6 +79,7 @@ TEST(ChapterBot, ClearsTheFirstFiveStagesOfChapterOneWithTheMouse) {
     }
     EXPECT_EQ(stage.currentStage, 5) << "after " << strokes << " strokes";
     EXPECT_FALSE(stage.isGameOver);
+    EXPECT_EQ(ground.currentHP, groundHP) << "no fruit reached the ground";
     EXPECT_GE(strokes, stage.totalEnemyCount) << "one stroke per fruit at least";
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -11,6 +13,7 @@
 #include "game/combat/PerkManager.h"
 #include "game/combat/Player.h"
 #include "game/combat/Swipe.h"
+#include "game/flow/LevelManager.h"
 #include "game/flow/TutorialManager.h"
 #include "tests/game/swipe/SwipeFixture.h"
 
@@ -381,16 +384,19 @@ TEST(SwipeGates, WhileAGateHoldsNothingOfTheSwipeChanges) {
 
 namespace {
 
-std::size_t ActiveCopies(const SwipeFixture& f, const std::string& tag) {
+std::size_t ActiveObjects(const SwipeFixture& f, const std::function<bool(const std::string&)>& named) {
     std::size_t count = 0;
     for (const auto& root : f.game.world.Roots()) {
         root->ForEachInTree([&](engine::SceneObject& object) {
-            if (object.Name() == tag + "(Clone)" && object.IsActiveInScene()) {
+            if (named(object.Name()) && object.IsActiveInScene()) {
                 ++count;
             }
         });
     }
     return count;
+}
+std::size_t ActiveCopies(const SwipeFixture& f, const std::string& tag) {
+    return ActiveObjects(f, [&](const std::string& name) { return name == tag + "(Clone)"; });
 }
 
 /// One landed hit on a fruit of 100 hit points with attack 10, critical ×2 + 5, four fruits
@@ -506,6 +512,31 @@ TEST(SwipeFlow, ABossHeadTakesNoSheathYetCountsTowardTheLimit) {
     EXPECT_NEAR(sheath.Position().x, -std::sqrt(0.45f * 0.45f - kBeside * kBeside), 1e-3f) << "stuck where the cut entered";
     EXPECT_NEAR(sheath.Position().y, -2.0f, 1e-3f);
     EXPECT_NEAR(sheath.Rotation(), 90.0f, 1e-3f) << "along the cut: its angle 0 plus 90";
+}
+
+TEST(SwipeFlow, AKillingSwipeSplitsTheFruitAlongItsCutsSendsItsSheathsBackAndPaysItsShare) {
+    SwipeFixture f;
+    f.Swipe().swipeCount = 64;
+    Enemy& fruit = f.Place(0, {0.0f, kBeside}, 50.0f);
+    f.Press({-1.2f, 0.0f});
+    f.MoveTo({1.2f, 0.0f});
+    f.MoveTo({1.2f, 0.01f});  // too slow to cast, while the fruit's cooldown runs out
+    f.MoveTo({1.2f, 0.02f});
+    f.MoveTo({-1.2f, 0.02f});
+    ASSERT_EQ(f.Swipe().HitOrderList().size(), 2u) << "two cuts of 30 on 50 hit points";
+    EXPECT_EQ(ActiveCopies(f, "Sheath"), 2u);
+    const int gold = f.game.Run().gainedGold;
+    const float exp = game::LevelManager::instance->currentExp;
+
+    f.Release();
+    f.game.ScaledSecondsUntil([&] { return fruit.IsDead(); });
+    EXPECT_EQ(ActiveCopies(f, "Sheath"), 0u) << "the sheaths go back to their pool with the death";
+    EXPECT_EQ(ActiveObjects(f, [](const std::string& name) { return name.starts_with("Cut_"); }), 4u)
+        << "two cuts, four pieces";
+    f.Frames(30);
+    EXPECT_FALSE(fruit.GetObject().IsActiveSelf()) << "the fruit is back in its pool";
+    EXPECT_EQ(f.game.Run().gainedGold, gold + 5) << "the stage's 20 gold shared by its 4 fruits";
+    EXPECT_FLOAT_EQ(game::LevelManager::instance->currentExp, exp + 7.5f) << "and its 30 EXP";
 }
 
 }  // namespace
