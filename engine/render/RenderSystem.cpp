@@ -1,7 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -15,6 +14,16 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+
+namespace {
+
+// Two ints in one word that orders as the pair does: the sign bit flipped keeps negatives first.
+std::uint64_t Pair(int high, int low) {
+    const auto ordered = [](int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; };
+    return (static_cast<std::uint64_t>(ordered(high)) << 32) | ordered(low);
+}
+
+}  // namespace
 
 RenderSystem::RenderSystem(World& world_, IRenderer& renderer_) : world(world_), renderer(renderer_) {}
 
@@ -50,10 +59,7 @@ void RenderSystem::CollectItems() {
         CollectFrom(*root, nullptr);
     }
     // Every key ends in the hierarchy sequence, so the order is total and a plain sort is stable.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return std::tie(a.layer, a.order, a.group, a.innerLayer, a.innerOrder, a.sequence) <
-               std::tie(b.layer, b.order, b.group, b.innerLayer, b.innerOrder, b.sequence);
-    });
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.sortKey < b.sortKey; });
 }
 
 void RenderSystem::CollectFrom(const SceneObject& object, GroupScope* scope) {
@@ -95,18 +101,20 @@ void RenderSystem::AddItem(Renderer& candidate, GroupScope* scope) {
     item.renderer = &candidate;
     item.innerLayer = SortingLayerIndex(candidate.sortingLayerName);
     item.innerOrder = candidate.sortingOrder;
-    item.sequence = static_cast<int>(items.size());
-    item.layer = item.innerLayer;
-    item.order = item.innerOrder;
+    int layer = item.innerLayer;
+    int order = item.innerOrder;
+    int group = 0;
     if (scope != nullptr) {
         if (scope->number == 0) {
             scope->number = ++groupsNumbered;
             scope->layer = SortingLayerIndex(scope->group->sortingLayerName);
         }
-        item.group = scope->number;
-        item.layer = scope->layer;
-        item.order = scope->group->sortingOrder;
+        group = scope->number;
+        layer = scope->layer;
+        order = scope->group->sortingOrder;
     }
+    const int sequence = static_cast<int>(items.size());
+    item.sortKey = {Pair(layer, order), Pair(group, item.innerLayer), Pair(item.innerOrder, sequence)};
     items.push_back(item);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -47,12 +49,11 @@ public:
 private:
     struct Item {
         Renderer* renderer = nullptr;
-        int layer = 0;
-        int order = 0;
-        int group = 0;
         int innerLayer = 0;
         int innerOrder = 0;
-        int sequence = 0;
+        /// Layer and order (the group's, in a group), group number, inner layer and order, hierarchy
+        /// sequence, two to a word, each word ordered as its pair.
+        std::array<std::uint64_t, 3> sortKey{};
     };
 
     /// The nearest enabled sorting group of the objects being walked, numbered when a renderer

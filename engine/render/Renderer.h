@@ -36,8 +36,12 @@ public:
     float PropertyFloat(PropertyId id, float fallback) const;
     Color PropertyColor(PropertyId id, Color fallback) const;
     Vector4 PropertyVector(PropertyId id, Vector4 fallback) const;
-    float PropertyFloat(std::string_view name, float fallback) const { return PropertyFloat(PropertyId(name), fallback); }
-    Color PropertyColor(std::string_view name, Color fallback) const { return PropertyColor(PropertyId(name), fallback); }
+    float PropertyFloat(std::string_view name, float fallback) const {
+        return PropertyFloat(PropertyId(name), fallback);
+    }
+    Color PropertyColor(std::string_view name, Color fallback) const {
+        return PropertyColor(PropertyId(name), fallback);
+    }
     Vector4 PropertyVector(std::string_view name, Vector4 fallback) const {
         return PropertyVector(PropertyId(name), fallback);
     }
