@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -60,6 +63,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    /// Adds this object's components of type T to `found`, in order.
+    template <class T>
+    void AppendComponents(std::vector<T*>& found) const;
     /// The first T on this object or a descendant (depth-first, pre-order), skipping objects that
     /// are not active in the scene unless includeInactive.
     template <class T>
@@ -80,6 +86,11 @@ private:
     friend class World;
 
     Component& Attach(std::shared_ptr<Component> component, unsigned callbackMask);
+    /// The component as a T, or null. Whether a class is a T is remembered per class: a
+    /// dynamic_cast that fails compares the type names of every base, and the scene searches
+    /// make thousands of them a frame.
+    template <class T>
+    static T* As(Component& component);
 
     World* world;
     std::string name;
@@ -113,12 +124,29 @@ T* SceneObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
+T* SceneObject::As(Component& component) {
+    // Indexed by the address of the class's type_info; a class meeting another in its slot takes
+    // the slot over after one dynamic_cast.
+    struct Known {
+        const std::type_info* type = nullptr;
+        bool isT = false;
+    };
+    static std::array<Known, 128> known;
+    const std::type_info* type = &typeid(component);
+    Known& slot = known[(reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info)) % known.size()];
+    if (slot.type != type) {
+        slot = {type, dynamic_cast<T*>(&component) != nullptr};
+    }
+    return slot.isT ? dynamic_cast<T*>(&component) : nullptr;
+}
+
+template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : components) {
         if (component->IsDestroyed()) {
             continue;
         }
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
+        if (auto* typed = As<T>(*component)) {
             return typed;
         }
     }
@@ -128,15 +156,20 @@ T* SceneObject::GetComponent() const {
 template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
+    AppendComponents(found);
+    return found;
+}
+
+template <class T>
+void SceneObject::AppendComponents(std::vector<T*>& found) const {
     for (const auto& component : components) {
         if (component->IsDestroyed()) {
             continue;
         }
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
+        if (auto* typed = As<T>(*component)) {
             found.push_back(typed);
         }
     }
-    return found;
 }
 
 template <class T>
@@ -161,9 +194,7 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     if (!includeInactive && !activeInScene) {
         return found;
     }
-    for (T* own : GetComponents<T>()) {
-        found.push_back(own);
-    }
+    AppendComponents(found);
     for (const auto& child : children) {
         for (T* below : child->GetComponentsInChildren<T>(includeInactive)) {
             found.push_back(below);

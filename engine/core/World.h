@@ -130,6 +130,8 @@ private:
     bool IsBuilding() const { return buildDepth > 0; }
     template <class F>
     void ForEachObject(F&& visit, bool includeInactive) const;
+    template <class F>
+    static void VisitTree(SceneObject& object, F& visit, bool includeInactive);
 
     std::unique_ptr<IClock> clock;
     RoutineScheduler routines;
@@ -156,17 +158,19 @@ private:
 
 template <class F>
 void World::ForEachObject(F&& visit, bool includeInactive) const {
-    std::function<void(SceneObject&)> walk = [&](SceneObject& object) {
-        if (object.IsDestroyed() || (!includeInactive && !object.IsActiveInScene())) {
-            return;
-        }
-        visit(object);
-        for (const auto& child : object.Children()) {
-            walk(*child);
-        }
-    };
     for (const auto& root : roots) {
-        walk(*root);
+        VisitTree(*root, visit, includeInactive);
+    }
+}
+
+template <class F>
+void World::VisitTree(SceneObject& object, F& visit, bool includeInactive) {
+    if (object.IsDestroyed() || (!includeInactive && !object.IsActiveInScene())) {
+        return;
+    }
+    visit(object);
+    for (const auto& child : object.Children()) {
+        VisitTree(*child, visit, includeInactive);
     }
 }
 
@@ -186,13 +190,7 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
-    ForEachObject(
-        [&](SceneObject& object) {
-            for (T* component : object.GetComponents<T>()) {
-                found.push_back(component);
-            }
-        },
-        includeInactive);
+    ForEachObject([&](SceneObject& object) { object.AppendComponents(found); }, includeInactive);
     return found;
 }
 

@@ -12,7 +12,13 @@ namespace engine {
 
 namespace {
 constexpr float DegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
+
+// The world z of a transform as Position() gives it, without the parents' matrices.
+float WorldDepth(const Transform& transform) {
+    const Transform* parent = transform.Parent();
+    return parent != nullptr ? WorldDepth(*parent) + transform.LocalPosition().z : transform.LocalPosition().z;
 }
+}  // namespace
 
 CameraView::CameraView(const Camera& camera)
     : eye(camera.GetTransform().Position()),
@@ -29,7 +35,7 @@ Vector2 CameraView::ToField(Vector3 world) const {
 }
 
 Affine2D CameraView::ToField(const Transform& transform) const {
-    const float scale = PixelsPerUnit(transform.Position().z);
+    const float scale = PixelsPerUnit(WorldDepth(transform));
     const Affine2D view{scale, 0.0f, 0.0f, -scale, halfWidth - eye.x * scale, halfHeight + eye.y * scale};
     return view * transform.LocalToWorld();
 }

@@ -1,23 +1,30 @@
 #include "engine/render/MaterialPropertyBlock.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 
-template <typename Map, typename Value>
-void Store(Map& map, std::string_view name, Value value) {
-    const auto found = map.find(name);
-    if (found != map.end()) {
+template <typename Entries>
+auto Locate(Entries& entries, PropertyId id) {
+    return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == id; });
+}
+
+template <typename Entries, typename Value>
+void Store(Entries& entries, PropertyId id, Value value) {
+    const auto found = Locate(entries, id);
+    if (found != entries.end()) {
         found->second = value;
         return;
     }
-    map.emplace(std::string(name), value);
+    entries.emplace_back(id, value);
 }
 
-template <typename Map>
-auto Find(const Map& map, std::string_view name) -> std::optional<typename Map::mapped_type> {
-    const auto found = map.find(name);
-    if (found == map.end()) {
+template <typename Entries>
+auto Find(const Entries& entries, PropertyId id) -> std::optional<typename Entries::value_type::second_type> {
+    const auto found = Locate(entries, id);
+    if (found == entries.end()) {
         return std::nullopt;
     }
     return found->second;
@@ -25,17 +32,17 @@ auto Find(const Map& map, std::string_view name) -> std::optional<typename Map::
 
 }  // namespace
 
-void MaterialPropertyBlock::SetFloat(std::string_view name, float value) { Store(floats, name, value); }
+void MaterialPropertyBlock::SetFloat(PropertyId id, float value) { Store(floats, id, value); }
 
-void MaterialPropertyBlock::SetColor(std::string_view name, Color value) { Store(colors, name, value); }
+void MaterialPropertyBlock::SetColor(PropertyId id, Color value) { Store(colors, id, value); }
 
-void MaterialPropertyBlock::SetVector(std::string_view name, Vector4 value) { Store(vectors, name, value); }
+void MaterialPropertyBlock::SetVector(PropertyId id, Vector4 value) { Store(vectors, id, value); }
 
-std::optional<float> MaterialPropertyBlock::FindFloat(std::string_view name) const { return Find(floats, name); }
+std::optional<float> MaterialPropertyBlock::FindFloat(PropertyId id) const { return Find(floats, id); }
 
-std::optional<Color> MaterialPropertyBlock::FindColor(std::string_view name) const { return Find(colors, name); }
+std::optional<Color> MaterialPropertyBlock::FindColor(PropertyId id) const { return Find(colors, id); }
 
-std::optional<Vector4> MaterialPropertyBlock::FindVector(std::string_view name) const { return Find(vectors, name); }
+std::optional<Vector4> MaterialPropertyBlock::FindVector(PropertyId id) const { return Find(vectors, id); }
 
 void MaterialPropertyBlock::Clear() {
     floats.clear();

@@ -1,28 +1,36 @@
 #pragma once
 
-#include <map>
 #include <optional>
-#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/PropertyId.h"
 #include "engine/render/Vector4.h"
 
 namespace engine {
 
 /// Named material values: floats (ints are stored as floats), colours and 4D vectors. A material
 /// holds its defaults in one; a renderer's own block overrides them for that renderer only.
+/// Names and the `PropertyId`s made from them reach the same values.
 class MaterialPropertyBlock {
 public:
-    void SetFloat(std::string_view name, float value);
+    void SetFloat(PropertyId id, float value);
+    void SetColor(PropertyId id, Color value);
+    void SetVector(PropertyId id, Vector4 value);
+    void SetFloat(std::string_view name, float value) { SetFloat(PropertyId(name), value); }
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
-    void SetColor(std::string_view name, Color value);
-    void SetVector(std::string_view name, Vector4 value);
+    void SetColor(std::string_view name, Color value) { SetColor(PropertyId(name), value); }
+    void SetVector(std::string_view name, Vector4 value) { SetVector(PropertyId(name), value); }
 
     /// The value, or none when it was never set.
-    std::optional<float> FindFloat(std::string_view name) const;
-    std::optional<Color> FindColor(std::string_view name) const;
-    std::optional<Vector4> FindVector(std::string_view name) const;
+    std::optional<float> FindFloat(PropertyId id) const;
+    std::optional<Color> FindColor(PropertyId id) const;
+    std::optional<Vector4> FindVector(PropertyId id) const;
+    std::optional<float> FindFloat(std::string_view name) const { return FindFloat(PropertyId(name)); }
+    std::optional<Color> FindColor(std::string_view name) const { return FindColor(PropertyId(name)); }
+    std::optional<Vector4> FindVector(std::string_view name) const { return FindVector(PropertyId(name)); }
     /// The value, or 0 / transparent black / the zero vector when it was never set.
     float GetFloat(std::string_view name) const { return FindFloat(name).value_or(0.0f); }
     int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
@@ -33,9 +41,14 @@ public:
     void Clear();
 
 private:
-    std::map<std::string, float, std::less<>> floats;
-    std::map<std::string, Color, std::less<>> colors;
-    std::map<std::string, Vector4, std::less<>> vectors;
+    // Flat, so that copying a block into one that holds as many values (a renderer's block read,
+    // changed and written back each frame) allocates nothing.
+    template <typename Value>
+    using Values = std::vector<std::pair<PropertyId, Value>>;
+
+    Values<float> floats;
+    Values<Color> colors;
+    Values<Vector4> vectors;
 };
 
 }  // namespace engine

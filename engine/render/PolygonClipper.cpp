@@ -10,11 +10,12 @@ namespace {
 void ClipBy(const HalfPlane& plane, const std::vector<ClipVertex>& input, std::vector<ClipVertex>& output) {
     output.clear();
     const std::size_t count = input.size();
+    float nextSide = Vector2::Dot(input[0].position - plane.point, plane.direction);
     for (std::size_t i = 0; i < count; ++i) {
         const ClipVertex& current = input[i];
-        const ClipVertex& next = input[(i + 1) % count];
-        const float currentSide = Vector2::Dot(current.position - plane.point, plane.direction);
-        const float nextSide = Vector2::Dot(next.position - plane.point, plane.direction);
+        const ClipVertex& next = input[i + 1 < count ? i + 1 : 0];
+        const float currentSide = nextSide;
+        nextSide = Vector2::Dot(next.position - plane.point, plane.direction);
         if (currentSide >= 0.0f) {
             output.push_back(current);
         }
@@ -28,9 +29,8 @@ void ClipBy(const HalfPlane& plane, const std::vector<ClipVertex>& input, std::v
 
 }  // namespace
 
-std::vector<ClipVertex> PolygonClipper::Clip(std::span<const ClipVertex> polygon, std::span<const HalfPlane> planes) {
-    std::vector<ClipVertex> current(polygon.begin(), polygon.end());
-    std::vector<ClipVertex> next;
+std::span<ClipVertex> PolygonClipper::Clip(std::span<const ClipVertex> polygon, std::span<const HalfPlane> planes) {
+    current.assign(polygon.begin(), polygon.end());
     const std::size_t used = std::min(planes.size(), static_cast<std::size_t>(MaxHalfPlanes));
     for (std::size_t i = 0; i < used && current.size() >= 3; ++i) {
         ClipBy(planes[i], current, next);

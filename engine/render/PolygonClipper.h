@@ -8,15 +8,20 @@
 
 namespace engine {
 
-/// Clips convex polygons on the CPU, carrying texture coordinates along the cut edges.
+/// Clips convex polygons on the CPU, carrying texture coordinates along the cut edges. Keeps its
+/// buffers between calls, so clipping every frame allocates nothing once they have grown.
 class PolygonClipper {
 public:
     /// The most half-planes `Clip` applies; later ones are ignored.
     static constexpr int MaxHalfPlanes = 8;
 
     /// What is left of the convex `polygon` inside every one of the (first eight) half-planes, in
-    /// the same winding; empty when nothing is left.
-    static std::vector<ClipVertex> Clip(std::span<const ClipVertex> polygon, std::span<const HalfPlane> planes);
+    /// the same winding; empty when nothing is left. Valid until the next `Clip` on this clipper.
+    std::span<ClipVertex> Clip(std::span<const ClipVertex> polygon, std::span<const HalfPlane> planes);
+
+private:
+    std::vector<ClipVertex> current;
+    std::vector<ClipVertex> next;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -18,15 +17,10 @@ namespace engine {
 
 namespace {
 
-SortingGroup* NearestGroup(SceneObject& object) {
-    for (SceneObject* current = &object; current != nullptr; current = current->Parent()) {
-        for (SortingGroup* group : current->GetComponents<SortingGroup>()) {
-            if (group->IsEnabled()) {
-                return group;
-            }
-        }
-    }
-    return nullptr;
+// Two ints in one word that orders as the pair does: the sign bit flipped keeps negatives first.
+std::uint64_t Pair(int high, int low) {
+    const auto ordered = [](int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; };
+    return (static_cast<std::uint64_t>(ordered(high)) << 32) | ordered(low);
 }
 
 }  // namespace
@@ -59,36 +53,69 @@ void RenderSystem::RequestScreenshot(std::string path) {
 
 void RenderSystem::CollectItems() {
     items.clear();
-    std::map<const SortingGroup*, int> groups;
-    for (Renderer* candidate : world.FindObjectsOfType<Renderer>()) {
-        if (!candidate->IsEnabled()) {
+    masks.clear();
+    groupsNumbered = 0;
+    for (const auto& root : world.Roots()) {
+        CollectFrom(*root, nullptr);
+    }
+    // Every key ends in the hierarchy sequence, so the order is total and a plain sort is stable.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.sortKey < b.sortKey; });
+}
+
+void RenderSystem::CollectFrom(const SceneObject& object, GroupScope* scope) {
+    if (object.IsDestroyed() || !object.IsActiveInScene()) {
+        return;
+    }
+    const auto& components = object.Components();
+    objectRoles.clear();
+    GroupScope own;
+    for (const auto& component : components) {
+        const RenderRoles::Role role = component->IsDestroyed() ? RenderRoles::Role::None : roles.Of(*component);
+        objectRoles.push_back(role);
+        if (role == RenderRoles::Role::Group && own.group == nullptr && component->IsEnabled()) {
+            own.group = static_cast<const SortingGroup*>(component.get());
+            scope = &own;
+        }
+    }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].get();
+        if (!component->IsEnabled()) {
             continue;
         }
-        Item item;
-        item.renderer = candidate;
-        item.innerLayer = SortingLayerIndex(candidate->sortingLayerName);
-        item.innerOrder = candidate->sortingOrder;
-        item.sequence = static_cast<int>(items.size());
-        item.layer = item.innerLayer;
-        item.order = item.innerOrder;
-        if (const SortingGroup* group = NearestGroup(candidate->GetObject())) {
-            item.group = groups.emplace(group, static_cast<int>(groups.size()) + 1).first->second;
-            item.layer = SortingLayerIndex(group->sortingLayerName);
-            item.order = group->sortingOrder;
+        if (objectRoles[i] == RenderRoles::Role::Renderer) {
+            AddItem(*static_cast<Renderer*>(component), scope);
+        } else if (objectRoles[i] == RenderRoles::Role::Mask) {
+            auto* mask = static_cast<SpriteMask*>(component);
+            if (mask->sprite != nullptr) {
+                masks.push_back(mask);
+            }
         }
-        items.push_back(item);
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return std::tie(a.layer, a.order, a.group, a.innerLayer, a.innerOrder, a.sequence) <
-               std::tie(b.layer, b.order, b.group, b.innerLayer, b.innerOrder, b.sequence);
-    });
+    for (const auto& child : object.Children()) {
+        CollectFrom(*child, scope);
+    }
+}
 
-    masks.clear();
-    for (SpriteMask* mask : world.FindObjectsOfType<SpriteMask>()) {
-        if (mask->IsEnabled() && mask->sprite != nullptr) {
-            masks.push_back(mask);
+void RenderSystem::AddItem(Renderer& candidate, GroupScope* scope) {
+    Item item;
+    item.renderer = &candidate;
+    item.innerLayer = SortingLayerIndex(candidate.sortingLayerName);
+    item.innerOrder = candidate.sortingOrder;
+    int layer = item.innerLayer;
+    int order = item.innerOrder;
+    int group = 0;
+    if (scope != nullptr) {
+        if (scope->number == 0) {
+            scope->number = ++groupsNumbered;
+            scope->layer = SortingLayerIndex(scope->group->sortingLayerName);
         }
+        group = scope->number;
+        layer = scope->layer;
+        order = scope->group->sortingOrder;
     }
+    const int sequence = static_cast<int>(items.size());
+    item.sortKey = {Pair(layer, order), Pair(group, item.innerLayer), Pair(item.innerOrder, sequence)};
+    items.push_back(item);
 }
 
 std::vector<SpriteMask*> RenderSystem::MasksCovering(const Item& item) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/RenderRoles.h"
 
 namespace engine {
 
@@ -15,6 +18,8 @@ class Camera;
 class CameraView;
 class IRenderer;
 class Renderer;
+class SceneObject;
+class SortingGroup;
 class SpriteMask;
 class World;
 
@@ -44,15 +49,24 @@ public:
 private:
     struct Item {
         Renderer* renderer = nullptr;
-        int layer = 0;
-        int order = 0;
-        int group = 0;
         int innerLayer = 0;
         int innerOrder = 0;
-        int sequence = 0;
+        /// Layer and order (the group's, in a group), group number, inner layer and order, hierarchy
+        /// sequence, two to a word, each word ordered as its pair.
+        std::array<std::uint64_t, 3> sortKey{};
+    };
+
+    /// The nearest enabled sorting group of the objects being walked, numbered when a renderer
+    /// first uses it.
+    struct GroupScope {
+        const SortingGroup* group = nullptr;
+        int number = 0;
+        int layer = 0;
     };
 
     void CollectItems();
+    void CollectFrom(const SceneObject& object, GroupScope* scope);
+    void AddItem(Renderer& candidate, GroupScope* scope);
     std::vector<SpriteMask*> MasksCovering(const Item& item) const;
     void DrawMasked(const CameraView& view, const std::vector<SpriteMask*>& masks, std::size_t first, std::size_t end);
     void DrawScene(const Camera& camera);
@@ -64,8 +78,12 @@ private:
     std::vector<std::function<void(IRenderer&)>> overlays;
     std::string screenshotPath;
     bool lastScreenshotSaved = false;
+    RenderRoles roles;
+    // The roles of the components of the object being walked.
+    std::vector<RenderRoles::Role> objectRoles;
     std::vector<Item> items;
     std::vector<SpriteMask*> masks;
+    int groupsNumbered = 0;
 };
 
 }  // namespace engine

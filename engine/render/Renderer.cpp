@@ -19,18 +19,18 @@ Value Lookup(const MaterialPropertyBlock& own, const Material* material, FindIn 
 
 }  // namespace
 
-float Renderer::PropertyFloat(std::string_view name, float fallback) const {
-    return Lookup(propertyBlock, material.get(), [&](const MaterialPropertyBlock& b) { return b.FindFloat(name); },
+float Renderer::PropertyFloat(PropertyId id, float fallback) const {
+    return Lookup(propertyBlock, material.get(), [&](const MaterialPropertyBlock& b) { return b.FindFloat(id); },
                   fallback);
 }
 
-Color Renderer::PropertyColor(std::string_view name, Color fallback) const {
-    return Lookup(propertyBlock, material.get(), [&](const MaterialPropertyBlock& b) { return b.FindColor(name); },
+Color Renderer::PropertyColor(PropertyId id, Color fallback) const {
+    return Lookup(propertyBlock, material.get(), [&](const MaterialPropertyBlock& b) { return b.FindColor(id); },
                   fallback);
 }
 
-Vector4 Renderer::PropertyVector(std::string_view name, Vector4 fallback) const {
-    return Lookup(propertyBlock, material.get(), [&](const MaterialPropertyBlock& b) { return b.FindVector(name); },
+Vector4 Renderer::PropertyVector(PropertyId id, Vector4 fallback) const {
+    return Lookup(propertyBlock, material.get(), [&](const MaterialPropertyBlock& b) { return b.FindVector(id); },
                   fallback);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/BlendMode.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/PropertyId.h"
 
 namespace engine {
 
@@ -32,9 +33,18 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock; }
 
     /// The renderer's value, else the material's, else `fallback`.
-    float PropertyFloat(std::string_view name, float fallback) const;
-    Color PropertyColor(std::string_view name, Color fallback) const;
-    Vector4 PropertyVector(std::string_view name, Vector4 fallback) const;
+    float PropertyFloat(PropertyId id, float fallback) const;
+    Color PropertyColor(PropertyId id, Color fallback) const;
+    Vector4 PropertyVector(PropertyId id, Vector4 fallback) const;
+    float PropertyFloat(std::string_view name, float fallback) const {
+        return PropertyFloat(PropertyId(name), fallback);
+    }
+    Color PropertyColor(std::string_view name, Color fallback) const {
+        return PropertyColor(PropertyId(name), fallback);
+    }
+    Vector4 PropertyVector(std::string_view name, Vector4 fallback) const {
+        return PropertyVector(PropertyId(name), fallback);
+    }
     MaterialPreset Preset() const { return material != nullptr ? material->Preset() : MaterialPreset::Sprite; }
     BlendMode Blend() const { return material != nullptr ? material->Blend() : BlendMode::Alpha; }
 

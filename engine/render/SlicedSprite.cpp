@@ -5,14 +5,13 @@
 #include "engine/core/MathUtil.h"
 
 #include "engine/render/IRenderer.h"
-#include "engine/render/PolygonClipper.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-std::vector<ClipVertex> SlicedSprite::Polygon(const Sprite& sprite, std::span<const HalfPlane> cuts, bool flipX,
-                                              bool flipY) {
+std::span<ClipVertex> SlicedSprite::Polygon(const Sprite& sprite, std::span<const HalfPlane> cuts, bool flipX,
+                                            bool flipY) {
     const Texture& texture = sprite.GetTexture();
     const RectInt& rect = sprite.Rect();
     float u0 = static_cast<float>(rect.x) / texture.Width();
@@ -38,7 +37,7 @@ std::vector<ClipVertex> SlicedSprite::Polygon(const Sprite& sprite, std::span<co
         {{right.x, top}, {u1, vTop}},
         {{left.x, top}, {u0, vTop}},
     };
-    return PolygonClipper::Clip(quad, cuts);
+    return clipper.Clip(quad, cuts);
 }
 
 void SlicedSprite::Draw(IRenderer& renderer, const Sprite& sprite, std::span<const ClipVertex> polygon, Color color,
@@ -46,13 +45,11 @@ void SlicedSprite::Draw(IRenderer& renderer, const Sprite& sprite, std::span<con
     if (polygon.size() < 3) {
         return;
     }
-    std::vector<Vertex> vertices;
-    vertices.reserve(polygon.size());
+    vertices.clear();
     for (const ClipVertex& corner : polygon) {
         vertices.push_back({corner.position, color, corner.uv});
     }
-    std::vector<int> indices;
-    indices.reserve((polygon.size() - 2) * 3);
+    indices.clear();
     for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
         indices.insert(indices.end(), {0, i, i + 1});
     }

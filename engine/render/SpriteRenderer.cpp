@@ -1,22 +1,40 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include <string>
-#include <vector>
+#include <array>
+#include <span>
 
 #include "engine/core/MathUtil.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/PolygonClipper.h"
-#include "engine/render/SlicedSprite.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
+
+namespace {
+
+// The properties the presets read, looked up every frame for every piece on screen.
+const PropertyId ColorId("_Color");
+const PropertyId FlashColorId("_FlashColor");
+const PropertyId FlashAmountId("_FlashAmount");
+const PropertyId CutCountId("_CutCount");
+const PropertyId SideId("_Side");
+const PropertyId GlowColorId("_GlowColor");
+const PropertyId GlowFadeId("_GlowFade");
+const std::array<PropertyId, PolygonClipper::MaxHalfPlanes> CutPointIds = {
+    PropertyId("_CutPoint0"), PropertyId("_CutPoint1"), PropertyId("_CutPoint2"), PropertyId("_CutPoint3"),
+    PropertyId("_CutPoint4"), PropertyId("_CutPoint5"), PropertyId("_CutPoint6"), PropertyId("_CutPoint7")};
+const std::array<PropertyId, PolygonClipper::MaxHalfPlanes> CutDirIds = {
+    PropertyId("_CutDir0"), PropertyId("_CutDir1"), PropertyId("_CutDir2"), PropertyId("_CutDir3"),
+    PropertyId("_CutDir4"), PropertyId("_CutDir5"), PropertyId("_CutDir6"), PropertyId("_CutDir7")};
+
+}  // namespace
 
 void SpriteRenderer::Draw(const CameraView& view, IRenderer& renderer) {
     if (sprite == nullptr) {
         return;
     }
-    const Color tint = color * PropertyColor("_Color", Color::White());
+    const Color tint = color * PropertyColor(ColorId, Color::White());
     const MaterialPreset preset = Preset();
     if (preset == MaterialPreset::SpriteCut) {
         DrawCut(view, renderer, tint);
@@ -29,31 +47,32 @@ void SpriteRenderer::Draw(const CameraView& view, IRenderer& renderer) {
     if (preset != MaterialPreset::HitFlash) {
         return;
     }
-    const Color flash = PropertyColor("_FlashColor", Color::White());
-    const float amount = PropertyFloat("_FlashAmount", 1.0f);
+    const Color flash = PropertyColor(FlashColorId, Color::White());
+    const float amount = PropertyFloat(FlashAmountId, 1.0f);
     quad.color = flash.WithAlpha(flash.a * amount * MathUtil::Clamp01(tint.a));
     quad.blend = BlendMode::Alpha;
     quad.silhouette = true;
     renderer.DrawQuad(quad);
 }
 
-void SpriteRenderer::DrawCut(const CameraView& view, IRenderer& renderer, Color tint) const {
-    const int count = static_cast<int>(PropertyFloat("_CutCount", 0.0f));
-    const float side = PropertyFloat("_Side", 1.0f);
-    std::vector<HalfPlane> cuts;
-    for (int k = 0; k < count && k < PolygonClipper::MaxHalfPlanes; ++k) {
-        const Vector4 point = PropertyVector("_CutPoint" + std::to_string(k), {});
-        const Vector4 direction = PropertyVector("_CutDir" + std::to_string(k), {});
-        cuts.push_back({point.XY(), direction.XY() * side});
+void SpriteRenderer::DrawCut(const CameraView& view, IRenderer& renderer, Color tint) {
+    const int count = static_cast<int>(PropertyFloat(CutCountId, 0.0f));
+    const float side = PropertyFloat(SideId, 1.0f);
+    std::array<HalfPlane, PolygonClipper::MaxHalfPlanes> cuts;
+    std::size_t used = 0;
+    for (; static_cast<int>(used) < count && used < cuts.size(); ++used) {
+        const Vector4 point = PropertyVector(CutPointIds[used], {});
+        const Vector4 direction = PropertyVector(CutDirIds[used], {});
+        cuts[used] = {point.XY(), direction.XY() * side};
     }
-    std::vector<ClipVertex> polygon = SlicedSprite::Polygon(*sprite, cuts, flipX, flipY);
+    const std::span<ClipVertex> polygon = sliced.Polygon(*sprite, std::span(cuts.data(), used), flipX, flipY);
     const Affine2D toField = view.ToField(GetTransform());
     for (ClipVertex& corner : polygon) {
         corner.position = toField.Apply(corner.position);
     }
-    const Color glow = PropertyColor("_GlowColor", Color::White());
-    const float glowAmount = MathUtil::Clamp01(PropertyFloat("_GlowFade", 0.0f));
-    SlicedSprite::Draw(renderer, *sprite, polygon, tint, Blend(), glow.WithAlpha(glow.a * glowAmount));
+    const Color glow = PropertyColor(GlowColorId, Color::White());
+    const float glowAmount = MathUtil::Clamp01(PropertyFloat(GlowFadeId, 0.0f));
+    sliced.Draw(renderer, *sprite, polygon, tint, Blend(), glow.WithAlpha(glow.a * glowAmount));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SlicedSprite.h"
 
 namespace engine {
 
@@ -29,7 +30,10 @@ public:
     void Draw(const CameraView& view, IRenderer& renderer) override;
 
 private:
-    void DrawCut(const CameraView& view, IRenderer& renderer, Color tint) const;
+    void DrawCut(const CameraView& view, IRenderer& renderer, Color tint);
+
+    // Draws the cut material's piece.
+    SlicedSprite sliced;
 };
 
 }  // namespace engine

@@ -36,8 +36,9 @@ void UiSystem::ClearFocus(const InputField* field) {
     }
 }
 
-void UiSystem::LayoutFor(const IRenderer* target) {
-    for (Canvas* canvas : CanvasWalk::RootCanvases(world)) {
+std::vector<Canvas*> UiSystem::LayoutFor(const IRenderer* target) {
+    std::vector<Canvas*> canvases = CanvasWalk::RootCanvases(world);
+    for (Canvas* canvas : canvases) {
         if (target != nullptr) {
             canvas->SetFieldSize({static_cast<float>(target->Width()), static_cast<float>(target->Height())});
         } else {
@@ -52,11 +53,11 @@ void UiSystem::LayoutFor(const IRenderer* target) {
             layout->Arrange();
         }
     }
+    return canvases;
 }
 
 void UiSystem::DrawCanvases(IRenderer& target) {
-    LayoutFor(&target);
-    for (Canvas* canvas : CanvasWalk::RootCanvases(world)) {
+    for (Canvas* canvas : LayoutFor(&target)) {
         UiPainter painter(target, *canvas);
         std::optional<Rect> clip;
         CanvasWalk::Visit(*canvas, [&](Graphic& graphic, const GraphicContext& context) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class Canvas;
 class IRenderer;
 class InputField;
 class InputState;
@@ -53,7 +55,8 @@ private:
     void RoutePointer(const InputState& state);
     void DeliverKeys(const InputState& state);
 
-    void LayoutFor(const IRenderer* target);
+    /// Lays the canvases out for `target` (see `Layout`); the root canvases, in drawing order.
+    std::vector<Canvas*> LayoutFor(const IRenderer* target);
 
     World& world;
     const IRenderer* fieldRenderer;

@@ -2,7 +2,8 @@
 // lowest one killed every sixth frame (10 a second) after two glancing hits and three cuts, so
 // every death throws eight pieces, three EXP orbs, five coins and damage numbers. 6,000 frames
 // (100 s at 60 frames per second) run headless on the simulated clock, once without drawing (the
-// game's and the physics' share) and once drawn to a null renderer (adding the draw walk).
+// game's and the physics' share), once with the scene drawn to a null renderer (adding the draw
+// walk) and once with the UI's canvases drawn over it too, as the app draws a frame.
 // Each frame is timed on its own; the median and the worst are reported against the 16.7 ms one
 // frame may take, and every scene object that exists at the end but did not after frame 600 is
 // counted as created during play (the pools should carry it all).
@@ -24,6 +25,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyFactory.h"
 #include "game/combat/EnemyType.h"
@@ -61,12 +63,15 @@ float SlashAngleFor(const game::Enemy& enemy) {
 
 class Screen {
 public:
-    Screen(const std::filesystem::path& data, bool drawn) {
+    Screen(const std::filesystem::path& data, int drawn) {
         world.AddSystem<engine::FileServices>(engine::AssetPaths(SLASHFALL_BUILT_ASSETS), engine::PersistentData(data));
         world.AddSystem<engine::PhysicsWorld>();
         world.AddSystem<engine::AudioSystem>(std::make_unique<engine::HeadlessAudioBackend>());
-        if (drawn) {
+        if (drawn >= 1) {
             world.AddSystem<engine::RenderSystem>(world, renderer);
+        }
+        if (drawn >= 2) {
+            world.AddSystem<engine::UiSystem>(world, &renderer);
         }
         game::IngameScene::Register(world);
         world.RegisterScene("Boot", [](engine::World& target) { game::PersistentServices::Build(target); });
@@ -134,7 +139,7 @@ void InfinityScreen(benchmark::State& state) {
     int createdAfterWarmUp = 0;
     int landed = 0;
     for (auto _ : state) {
-        Screen screen(data, state.range(0) != 0);
+        Screen screen(data, static_cast<int>(state.range(0)));
         frameSeconds.clear();
         frameSeconds.reserve(Frames);
         int objectsAfterWarmUp = 0;
@@ -175,6 +180,7 @@ BENCHMARK(InfinityScreen)
     ->ArgName("drawn")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

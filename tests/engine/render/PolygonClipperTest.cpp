@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -10,7 +11,7 @@ namespace {
 // The unit square with texture coordinates equal to its positions.
 const ClipVertex square[4] = {{{0, 0}, {0, 0}}, {{1, 0}, {1, 0}}, {{1, 1}, {1, 1}}, {{0, 1}, {0, 1}}};
 
-float Area(const std::vector<ClipVertex>& polygon) {
+float Area(std::span<const ClipVertex> polygon) {
     float doubled = 0.0f;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         doubled += Vector2::Cross(polygon[i].position, polygon[(i + 1) % polygon.size()].position);
@@ -33,9 +34,10 @@ TEST(PolygonClipper, KeepsTheSideEachDirectionPointsTo) {
         {"zero direction keeps everything", {{{0.5f, 0.5f}, {0, 0}}}, 1.0f},
         {"everything cut away", {{{2, 0}, {1, 0}}}, 0.0f},
     };
+    PolygonClipper clipper;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto clipped = PolygonClipper::Clip(square, c.planes);
+        const auto clipped = clipper.Clip(square, c.planes);
         EXPECT_NEAR(Area(clipped), c.area, 1e-5f);
         for (const ClipVertex& corner : clipped) {
             EXPECT_NEAR(corner.uv.x, corner.position.x, 1e-5f);
@@ -50,7 +52,8 @@ TEST(PolygonClipper, KeepsTheSideEachDirectionPointsTo) {
 TEST(PolygonClipper, AppliesNoMoreThanEightPlanes) {
     std::vector<HalfPlane> planes(8, HalfPlane{{0, 0}, {1, 0}});
     planes.push_back({{0.5f, 0}, {1, 0}});
-    EXPECT_NEAR(Area(PolygonClipper::Clip(square, planes)), 1.0f, 1e-5f);
+    PolygonClipper clipper;
+    EXPECT_NEAR(Area(clipper.Clip(square, planes)), 1.0f, 1e-5f);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ const auto sprite = Sprite::FromSvgText(test::RectSvg(200, 100));
 
 TEST(SlicedSprite, CutThroughThePivotKeepsHalfTheTexture) {
     const HalfPlane keepRight{{0, 0}, {1, 0}};
-    const auto polygon = SlicedSprite::Polygon(*sprite, {&keepRight, 1}, false, false);
+    SlicedSprite sliced;
+    const auto polygon = sliced.Polygon(*sprite, {&keepRight, 1}, false, false);
     ASSERT_EQ(polygon.size(), 4u);
     for (const ClipVertex& corner : polygon) {
         EXPECT_GE(corner.position.x, -1e-5f);
@@ -27,7 +28,8 @@ TEST(SlicedSprite, CutThroughThePivotKeepsHalfTheTexture) {
 
 TEST(SlicedSprite, FlipMirrorsTheTextureUnderTheSameCut) {
     const HalfPlane keepRight{{0, 0}, {1, 0}};
-    const auto polygon = SlicedSprite::Polygon(*sprite, {&keepRight, 1}, true, false);
+    SlicedSprite sliced;
+    const auto polygon = sliced.Polygon(*sprite, {&keepRight, 1}, true, false);
     for (const ClipVertex& corner : polygon) {
         EXPECT_GE(corner.position.x, -1e-5f);
         EXPECT_LE(corner.uv.x, 0.5f + 1e-5f) << "the right half now shows the texture's left half";
@@ -36,11 +38,12 @@ TEST(SlicedSprite, FlipMirrorsTheTextureUnderTheSameCut) {
 
 TEST(SlicedSprite, DrawAddsAGlowPassOnlyWhenGlowing) {
     NullRenderer renderer;
-    const auto polygon = SlicedSprite::Polygon(*sprite, {}, false, false);
-    SlicedSprite::Draw(renderer, *sprite, polygon, Color::White(), BlendMode::Alpha, Color::Clear());
+    SlicedSprite sliced;
+    const auto polygon = sliced.Polygon(*sprite, {}, false, false);
+    sliced.Draw(renderer, *sprite, polygon, Color::White(), BlendMode::Alpha, Color::Clear());
     EXPECT_EQ(renderer.Counts().geometries, 1);
     EXPECT_EQ(renderer.Counts().triangles, 2);
-    SlicedSprite::Draw(renderer, *sprite, polygon, Color::White(), BlendMode::Alpha, Color::White());
+    sliced.Draw(renderer, *sprite, polygon, Color::White(), BlendMode::Alpha, Color::White());
     EXPECT_EQ(renderer.Counts().geometries, 3);
 }
 
