@@ -211,30 +211,26 @@ double Median(std::vector<double> samples) {
     return samples[samples.size() / 2];
 }
 
-void BM_LayerFrame(benchmark::State& state) {
+void RunLayerFrames(benchmark::State& state, IRenderer& renderer) {
     const BenchContent content;
-    auto renderer = SdlRenderer::CreateHeadless(540, 960);
     World world;
-    RenderSystem& system = world.AddSystem<RenderSystem>(world, *renderer);
-    content.Build(world, system);
+    content.Build(world, world.AddSystem<RenderSystem>(world, renderer));
     world.Frame();
     for (auto _ : state) {
         world.Frame();
     }
 }
+
+void BM_LayerFrame(benchmark::State& state) {
+    auto renderer = SdlRenderer::CreateHeadless(540, 960);
+    RunLayerFrames(state, *renderer);
+}
 BENCHMARK(BM_LayerFrame)->Unit(benchmark::kMillisecond);
 
 // The layer's own share: the same frame with a backend that draws nothing.
 void BM_LayerFrameWithoutPixels(benchmark::State& state) {
-    const BenchContent content;
     NullRenderer renderer(540, 960);
-    World world;
-    RenderSystem& system = world.AddSystem<RenderSystem>(world, renderer);
-    content.Build(world, system);
-    world.Frame();
-    for (auto _ : state) {
-        world.Frame();
-    }
+    RunLayerFrames(state, renderer);
 }
 BENCHMARK(BM_LayerFrameWithoutPixels)->Unit(benchmark::kMicrosecond);
 
