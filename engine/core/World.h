@@ -132,6 +132,12 @@ private:
     void ForEachObject(F&& visit, bool includeInactive) const;
     template <class F>
     static void VisitTree(SceneObject& object, F& visit, bool includeInactive);
+    /// The first component of type T in the tree below `object`, depth-first; the walk stops there.
+    template <class T>
+    static T* FindInTree(SceneObject& object, bool includeInactive);
+    static bool IsSearched(const SceneObject& object, bool includeInactive) {
+        return !object.IsDestroyed() && (includeInactive || object.IsActiveInScene());
+    }
 
     std::unique_ptr<IClock> clock;
     RoutineScheduler routines;
@@ -165,7 +171,7 @@ void World::ForEachObject(F&& visit, bool includeInactive) const {
 
 template <class F>
 void World::VisitTree(SceneObject& object, F& visit, bool includeInactive) {
-    if (object.IsDestroyed() || (!includeInactive && !object.IsActiveInScene())) {
+    if (!IsSearched(object, includeInactive)) {
         return;
     }
     visit(object);
@@ -175,16 +181,29 @@ void World::VisitTree(SceneObject& object, F& visit, bool includeInactive) {
 }
 
 template <class T>
+T* World::FindInTree(SceneObject& object, bool includeInactive) {
+    if (!IsSearched(object, includeInactive)) {
+        return nullptr;
+    }
+    if (T* found = object.GetComponent<T>()) {
+        return found;
+    }
+    for (const auto& child : object.Children()) {
+        if (T* found = FindInTree<T>(*child, includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-    T* found = nullptr;
-    ForEachObject(
-        [&](SceneObject& object) {
-            if (found == nullptr) {
-                found = object.GetComponent<T>();
-            }
-        },
-        includeInactive);
-    return found;
+    for (const auto& root : roots) {
+        if (T* found = FindInTree<T>(*root, includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 template <class T>
