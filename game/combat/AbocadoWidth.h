@@ -1,22 +1,18 @@
 #pragma once
 
-#include "game/combat/Enemy.h"
+#include "game/combat/Avocado.h"
 
 namespace game {
 
-/// The wide avocado, pool "AbocadoWidth". It takes only hits of slashes within 25 degrees of
-/// horizontal (angles near 90 or −90); every other hit, one without a direction included, only
-/// shows "BlockText" at the avocado.
-class AbocadoWidth : public Enemy {
+/// The wide avocado, pool "AbocadoWidth", cut along slashes near horizontal (angles near 90 or −90).
+class AbocadoWidth : public Avocado {
 public:
-    void TakeDamage(float damage, engine::Vector3 hitPos, float angle, bool isCritical, float shakePower) override;
+    AbocadoWidth() : Avocado({90.0f, -90.0f}) {}
+
     void OnTriggerEnter(engine::Collider& other) override;
 
 protected:
     engine::Routine Cor_Die() override;
-
-private:
-    static bool IsVerticalSlash(float angle);
 };
 
 }  // namespace game
