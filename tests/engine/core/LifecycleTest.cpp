@@ -190,7 +190,7 @@ TEST(Lifecycle, Lookups) {
     SceneObject& b = root.CreateChild("target");
     deep.SetTag("Enemy");
     b.SetTag("Enemy");
-    deep.AddComponent<Recorder>(journal, "deep");
+    Recorder* inDeep = deep.AddComponent<Recorder>(journal, "deep");
     a.SetActive(false);
 
     EXPECT_EQ(root.FindDescendant("root"), &root);
@@ -202,6 +202,11 @@ TEST(Lifecycle, Lookups) {
     EXPECT_EQ(world.FindWithTag("Enemy"), &b);
     a.SetActive(true);
     EXPECT_EQ(world.FindObjectsWithTag("Enemy").size(), 2u);
+
+    a.SetActive(false);
+    Recorder* later = world.CreateObject("later").AddComponent<Recorder>(journal, "later");
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), later) << "the inactive branch is passed over";
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(true), inDeep) << "the first root's tree comes first";
 }
 
 }  // namespace
