@@ -19,7 +19,13 @@ public:
     using Row = UpgradeRow<Traits>;
     using MapPtr = std::shared_ptr<typename Table<std::string, Row>::Map>;
 
-    UpgradeTable() { RegisterFormatter(); }
+    /// The first table of a kind registers its formatters; later ones find them in place.
+    UpgradeTable() {
+        [[maybe_unused]] static const bool registered = [] {
+            RegisterFormatter();
+            return true;
+        }();
+    }
 
     const std::string& AssetPath() const override {
         static const std::string path = "KVB_Binary/" + std::string(Traits::Name);
