@@ -67,16 +67,7 @@ public:
         table->SetIndexedData(std::move(map));
     }
 
-    /// Forwards to the static pair.
-    class Formatter final : public IFormatter<std::shared_ptr<UpgradeTable>> {
-    public:
-        void Serialize(BinaryObjectWriter& writer, const std::shared_ptr<UpgradeTable>& table) const override {
-            UpgradeTable::Serialize(writer, table);
-        }
-        void Deserialize(BinaryObjectReader& reader, std::shared_ptr<UpgradeTable>& table) const override {
-            UpgradeTable::Deserialize(reader, table);
-        }
-    };
+    using Formatter = ForwardingFormatter<UpgradeTable>;
 
     static const TypeInfo& StaticType() {
         static const TypeInfo type{
