@@ -13,6 +13,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorBytes.h"
 #include "engine/render/Font.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/NullRenderer.h"
@@ -121,6 +122,10 @@ public:
     std::vector<std::string> strings;
 };
 
+SDL_Color ToSdl(const Color& color) {
+    return {ChannelToByte(color.r), ChannelToByte(color.g), ChannelToByte(color.b), ChannelToByte(color.a)};
+}
+
 // The captured frame as ready-made SDL calls: device textures, rectangles, vertices, label textures.
 class SdlFrame {
 public:
@@ -134,25 +139,20 @@ public:
             copy.center = {quad.pivot.x * quad.size.x, quad.pivot.y * quad.size.y};
             copy.angle = quad.rotation;
             copy.flip = static_cast<SDL_RendererFlip>((quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0));
-            copy.color = {static_cast<Uint8>(quad.color.r * 255), static_cast<Uint8>(quad.color.g * 255),
-                          static_cast<Uint8>(quad.color.b * 255), static_cast<Uint8>(quad.color.a * 255)};
+            copy.color = ToSdl(quad.color);
             copies.push_back(copy);
         }
         for (const auto& mesh : capture.meshes) {
             std::vector<SDL_Vertex> vertices;
             for (const Vertex& v : mesh.vertices) {
-                vertices.push_back({{v.position.x, v.position.y},
-                                    {static_cast<Uint8>(v.color.r * 255), static_cast<Uint8>(v.color.g * 255),
-                                     static_cast<Uint8>(v.color.b * 255), static_cast<Uint8>(v.color.a * 255)},
-                                    {v.uv.x, v.uv.y}});
+                vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
             }
             meshes.push_back({vertices, mesh.indices});
         }
         Font font(Font::DefaultPath());
         for (std::size_t i = 0; i < capture.texts.size(); ++i) {
             const TextDraw& text = capture.texts[i];
-            const SDL_Color color{static_cast<Uint8>(text.color.r * 255), static_cast<Uint8>(text.color.g * 255),
-                                  static_cast<Uint8>(text.color.b * 255), 255};
+            const SDL_Color color = ToSdl(text.color.WithAlpha(1.0f));
             SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font.AtSize(text.pixelSize), capture.strings[i].c_str(), color, 0);
             labels.push_back({SDL_CreateTextureFromSurface(renderer, surface),
                               {text.position.x, text.position.y, static_cast<float>(surface->w), static_cast<float>(surface->h)}});
@@ -211,30 +211,26 @@ double Median(std::vector<double> samples) {
     return samples[samples.size() / 2];
 }
 
-void BM_LayerFrame(benchmark::State& state) {
+void RunLayerFrames(benchmark::State& state, IRenderer& renderer) {
     const BenchContent content;
-    auto renderer = SdlRenderer::CreateHeadless(540, 960);
     World world;
-    RenderSystem& system = world.AddSystem<RenderSystem>(world, *renderer);
-    content.Build(world, system);
+    content.Build(world, world.AddSystem<RenderSystem>(world, renderer));
     world.Frame();
     for (auto _ : state) {
         world.Frame();
     }
 }
+
+void BM_LayerFrame(benchmark::State& state) {
+    auto renderer = SdlRenderer::CreateHeadless(540, 960);
+    RunLayerFrames(state, *renderer);
+}
 BENCHMARK(BM_LayerFrame)->Unit(benchmark::kMillisecond);
 
 // The layer's own share: the same frame with a backend that draws nothing.
 void BM_LayerFrameWithoutPixels(benchmark::State& state) {
-    const BenchContent content;
     NullRenderer renderer(540, 960);
-    World world;
-    RenderSystem& system = world.AddSystem<RenderSystem>(world, renderer);
-    content.Build(world, system);
-    world.Frame();
-    for (auto _ : state) {
-        world.Frame();
-    }
+    RunLayerFrames(state, renderer);
 }
 BENCHMARK(BM_LayerFrameWithoutPixels)->Unit(benchmark::kMicrosecond);
 

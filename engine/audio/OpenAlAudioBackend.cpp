@@ -31,6 +31,7 @@ struct OpenAlAudioBackend::State {
 
     ALuint BufferFor(const std::shared_ptr<const AudioClip>& clip);
     void Configure(ALuint source, const VoiceSettings& settings) const;
+    static bool IsSourcePlaying(ALuint source);
     void Release(std::unordered_map<PlayId, Voice>::iterator voice);
     void FreeBuffersOfGoneClips();
     void Close();
@@ -76,6 +77,12 @@ void OpenAlAudioBackend::State::Configure(ALuint source, const VoiceSettings& se
     alSourcef(source, AL_MAX_DISTANCE, std::max(settings.maxDistance, 0.001f));
     alSource3f(source, AL_POSITION, offset.x, offset.y, offset.z);
     alSource3f(source, AL_VELOCITY, velocity.x, velocity.y, velocity.z);
+}
+
+bool OpenAlAudioBackend::State::IsSourcePlaying(ALuint source) {
+    ALint sourceState = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &sourceState);
+    return sourceState == AL_PLAYING;
 }
 
 void OpenAlAudioBackend::State::Release(std::unordered_map<PlayId, Voice>::iterator voice) {
@@ -181,12 +188,7 @@ void OpenAlAudioBackend::Stop(PlayId play) {
 
 bool OpenAlAudioBackend::IsPlaying(PlayId play) const {
     const auto found = state->voices.find(play);
-    if (found == state->voices.end()) {
-        return false;
-    }
-    ALint sourceState = AL_STOPPED;
-    alGetSourcei(found->second.source, AL_SOURCE_STATE, &sourceState);
-    return sourceState == AL_PLAYING;
+    return found != state->voices.end() && State::IsSourcePlaying(found->second.source);
 }
 
 void OpenAlAudioBackend::SetListener(const Vector3& position) {
@@ -196,7 +198,7 @@ void OpenAlAudioBackend::SetListener(const Vector3& position) {
 void OpenAlAudioBackend::Update(double) {
     for (auto voice = state->voices.begin(); voice != state->voices.end();) {
         const auto next = std::next(voice);
-        if (!IsPlaying(voice->first)) {
+        if (!State::IsSourcePlaying(voice->second.source)) {
             state->Release(voice);
         }
         voice = next;

@@ -31,7 +31,6 @@ public:
     PhysicsBody& operator=(const PhysicsBody&) = delete;
 
     b2Body& Box2D() const { return *body; }
-    SceneObject& Object() const { return *object; }
     /// The rigidbody that owns this body; null for a static collider's own body.
     Rigidbody* GetRigidbody() const { return rigidbody; }
     /// The object's world scale that the shapes were last built for.
@@ -56,7 +55,6 @@ public:
     /// Back into the syncing, caught up with the transform (place, scale, outlines, layer), and
     /// into the simulation when `simulated`.
     void Unpark(bool simulated);
-    bool IsParked() const { return parked; }
 
     /// The body's place in the world's list of synced bodies, kept by that list.
     std::size_t RegistrySlot() const { return registrySlot; }

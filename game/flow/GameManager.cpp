@@ -148,7 +148,7 @@ void GameManager::StageClearEffect(engine::SceneObject* focus) {
         return;
     }
     RaiseBestStage();
-    StartRoutine(Cor_StageClearEffect(focus, 0.2f, 0.6f, 0.0f, 0.45f, 2.0f, 12.0f, true, 0.05f));
+    StartRoutine(Cor_StageClearEffect(focus));
 }
 
 void GameManager::GameOverEffect(engine::SceneObject* focus) {
@@ -156,7 +156,7 @@ void GameManager::GameOverEffect(engine::SceneObject* focus) {
         return;
     }
     RaiseBestStage();
-    StartRoutine(Cor_GameOverEffect(focus, 0.2f, 0.6f, 0.0f, 0.45f, 2.0f, 12.0f, true, 0.05f));
+    StartRoutine(Cor_GameOverEffect(focus));
 }
 
 engine::Routine GameManager::Cor_StageClearEffect(engine::Handle<engine::SceneObject> focus, float slowScale,

@@ -79,12 +79,15 @@ public:
     /// The camera effects. `zoomInDuration` is ignored (the snap is instant); `zoomOutDuration`,
     /// `holdTime` and `hitStopTime` are real seconds; `tiltAngle` is degrees. About
     /// hitStopTime + holdTime + zoomOutDuration of real time; game time runs at `slowScale`.
-    engine::Routine Cor_StageClearEffect(engine::Handle<engine::SceneObject> focus, float slowScale, float zoomFactor,
-                                         float zoomInDuration, float zoomOutDuration, float holdTime, float tiltAngle,
-                                         bool hitStopOnSnap, float hitStopTime);
-    engine::Routine Cor_GameOverEffect(engine::Handle<engine::SceneObject> focus, float slowScale, float zoomFactor,
-                                       float zoomInDuration, float zoomOutDuration, float holdTime, float tiltAngle,
-                                       bool hitStopOnSnap, float hitStopTime);
+    /// The defaults are the look every caller in the game gives both effects.
+    engine::Routine Cor_StageClearEffect(engine::Handle<engine::SceneObject> focus, float slowScale = 0.2f,
+                                         float zoomFactor = 0.6f, float zoomInDuration = 0.0f,
+                                         float zoomOutDuration = 0.45f, float holdTime = 2.0f, float tiltAngle = 12.0f,
+                                         bool hitStopOnSnap = true, float hitStopTime = 0.05f);
+    engine::Routine Cor_GameOverEffect(engine::Handle<engine::SceneObject> focus, float slowScale = 0.2f,
+                                       float zoomFactor = 0.6f, float zoomInDuration = 0.0f,
+                                       float zoomOutDuration = 0.45f, float holdTime = 2.0f, float tiltAngle = 12.0f,
+                                       bool hitStopOnSnap = true, float hitStopTime = 0.05f);
     /// Puts the main camera back to the cached pose (caching it first when never cached).
     void ResetCameraInstant();
 

@@ -236,7 +236,7 @@ engine::Routine StageManager::Cor_CheckStageClearDelayed(engine::Handle<Enemy> l
 engine::Routine StageManager::Cor_OnStageCleared(engine::Handle<Enemy> lastEnemy) {
     if (GameManager::instance.IsAlive()) {
         engine::SceneObject* focus = lastEnemy ? &lastEnemy->GetObject() : nullptr;
-        co_await GameManager::instance->Cor_StageClearEffect(focus, 0.2f, 0.6f, 0.0f, 0.45f, 2.0f, 12.0f, true, 0.05f);
+        co_await GameManager::instance->Cor_StageClearEffect(focus);
     }
     OnStageCleared();
 }
