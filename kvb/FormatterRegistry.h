@@ -22,12 +22,6 @@ public:
         return Formatters().try_emplace(std::type_index(typeid(T)), std::move(formatter)).second;
     }
 
-    template <class T>
-    static bool IsRegistered() {
-        std::lock_guard lock(Mutex());
-        return Formatters().contains(std::type_index(typeid(T)));
-    }
-
     /// The formatter of T; NotSupported when none is registered.
     template <class T>
     static std::shared_ptr<const IFormatter<T>> Get() {

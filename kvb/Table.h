@@ -53,13 +53,10 @@ public:
     int Count() const final { return indexed ? static_cast<int>(indexed->Size()) : 0; }
 
     void Add(const std::any& key, const RowPtr& value) final {
-        const TKey typedKey = KeyOf(key);
-        std::shared_ptr<TValue> row = RowOf(value);
-        if (indexed && indexed->Contains(typedKey)) {
+        if (!TryAdd(key, value)) {
             throw KvbException(ErrorKind::InvalidArgument,
-                               "An item with the same key has already been added. Key: " + KeyText(std::any(typedKey)));
+                               "An item with the same key has already been added. Key: " + KeyText(std::any(KeyOf(key))));
         }
-        Append(typedKey, std::move(row));
     }
 
     bool TryAdd(const std::any& key, const RowPtr& value) final {

@@ -9,6 +9,7 @@
 
 #include "kvb/ArrayFormatter.h"
 #include "kvb/FormatterRegistry.h"
+#include "kvb/ForwardingFormatter.h"
 #include "kvb/IRow.h"
 
 namespace KVB {
@@ -66,16 +67,7 @@ public:
         }
     }
 
-    /// Forwards to the static pair.
-    class Formatter final : public IFormatter<std::shared_ptr<UpgradeRow>> {
-    public:
-        void Serialize(BinaryObjectWriter& writer, const std::shared_ptr<UpgradeRow>& row) const override {
-            UpgradeRow::Serialize(writer, row);
-        }
-        void Deserialize(BinaryObjectReader& reader, std::shared_ptr<UpgradeRow>& row) const override {
-            UpgradeRow::Deserialize(reader, row);
-        }
-    };
+    using Formatter = ForwardingFormatter<UpgradeRow>;
 
     static const TypeInfo& StaticType() {
         static const TypeInfo type{

@@ -19,7 +19,13 @@ public:
     using Row = UpgradeRow<Traits>;
     using MapPtr = std::shared_ptr<typename Table<std::string, Row>::Map>;
 
-    UpgradeTable() { RegisterFormatter(); }
+    /// The first table of a kind registers its formatters; later ones find them in place.
+    UpgradeTable() {
+        [[maybe_unused]] static const bool registered = [] {
+            RegisterFormatter();
+            return true;
+        }();
+    }
 
     const std::string& AssetPath() const override {
         static const std::string path = "KVB_Binary/" + std::string(Traits::Name);
@@ -61,16 +67,7 @@ public:
         table->SetIndexedData(std::move(map));
     }
 
-    /// Forwards to the static pair.
-    class Formatter final : public IFormatter<std::shared_ptr<UpgradeTable>> {
-    public:
-        void Serialize(BinaryObjectWriter& writer, const std::shared_ptr<UpgradeTable>& table) const override {
-            UpgradeTable::Serialize(writer, table);
-        }
-        void Deserialize(BinaryObjectReader& reader, std::shared_ptr<UpgradeTable>& table) const override {
-            UpgradeTable::Deserialize(reader, table);
-        }
-    };
+    using Formatter = ForwardingFormatter<UpgradeTable>;
 
     static const TypeInfo& StaticType() {
         static const TypeInfo type{
