@@ -1,7 +1,7 @@
 #include "game/combat/Avocado.h"
 
 #include "game/combat/SlashAngle.h"
-#include "game/flow/ObjectPool.h"
+#include "game/services/ObjectPool.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/combat/CameraShake.h"
 
 #include "engine/core/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Time.h"
-#include "game/flow/Setting.h"
-#include "game/flow/Singleton.h"
+#include "engine/render/Camera.h"
+#include "game/services/Setting.h"
+#include "game/services/Singleton.h"
 
 namespace game {
 namespace {

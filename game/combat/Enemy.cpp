@@ -21,16 +21,16 @@
 #include "game/combat/SpriteCutSpawner.h"
 #include "game/combat/Swipe.h"
 #include "game/combat/Tower.h"
-#include "game/flow/AndroidVibration.h"
-#include "game/flow/AudioManager.h"
 #include "game/flow/ComboManager.h"
 #include "game/flow/EditorStageData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/ObjectPool.h"
-#include "game/flow/Setting.h"
 #include "game/flow/StageManager.h"
-#include "game/flow/WorldText.h"
+#include "game/services/AndroidVibration.h"
+#include "game/services/AudioManager.h"
+#include "game/services/ObjectPool.h"
+#include "game/services/Setting.h"
+#include "game/services/WorldText.h"
 
 namespace game {
 namespace {

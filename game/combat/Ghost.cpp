@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/PerkManager.h"
 #include "game/combat/Swipe.h"
-#include "game/flow/ObjectPool.h"
+#include "game/services/ObjectPool.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/combat/GhostPrefab.h"
 
 #include "engine/render/SpriteRenderer.h"
-#include "game/flow/GhostSkin.h"
+#include "game/services/GhostSkin.h"
 
 namespace game {
 

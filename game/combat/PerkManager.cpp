@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/combat/CameraShake.h"
-#include "game/flow/Singleton.h"
+#include "game/services/Singleton.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/combat/Animator.h"
 #include "game/combat/Ghost.h"
 #include "game/combat/PerkManager.h"
-#include "game/flow/ObjectPool.h"
+#include "game/services/ObjectPool.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/combat/SkillManager.h"
 
-#include "game/flow/Singleton.h"
+#include "game/services/Singleton.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/flow/ObjectPool.h"
+#include "game/services/ObjectPool.h"
 
 namespace game {
 namespace {

@@ -26,14 +26,14 @@
 #include "game/combat/PerkManager.h"
 #include "game/combat/Player.h"
 #include "game/combat/SkillManager.h"
-#include "game/flow/AndroidVibration.h"
-#include "game/flow/AudioManager.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ObjectPool.h"
-#include "game/flow/Setting.h"
 #include "game/flow/StageManager.h"
 #include "game/flow/TutorialManager.h"
+#include "game/services/AndroidVibration.h"
+#include "game/services/AudioManager.h"
+#include "game/services/ObjectPool.h"
+#include "game/services/Setting.h"
 
 namespace game {
 namespace {

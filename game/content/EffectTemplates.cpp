@@ -6,11 +6,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/flow/DamageText.h"
 #include "game/flow/EXP.h"
 #include "game/flow/Gold.h"
-#include "game/flow/Returntopool.h"
-#include "game/flow/WorldText.h"
+#include "game/services/DamageText.h"
+#include "game/services/Returntopool.h"
+#include "game/services/WorldText.h"
 
 namespace game {
 namespace {

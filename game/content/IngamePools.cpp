@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "game/flow/AudioObject.h"
-#include "game/flow/Returntopool.h"
+#include "game/services/AudioObject.h"
+#include "game/services/Returntopool.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/flow/Pool.h"
+#include "game/services/Pool.h"
 
 namespace engine {
 class World;

@@ -32,12 +32,12 @@
 #include "game/flow/ComboManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/ObjectPool.h"
 #include "game/flow/SaveManager.h"
 #include "game/flow/ScreenAnchor.h"
 #include "game/flow/SimpleTimer.h"
 #include "game/flow/StageManager.h"
-#include "game/flow/WorldText.h"
+#include "game/services/ObjectPool.h"
+#include "game/services/WorldText.h"
 
 namespace game {
 namespace {

@@ -6,12 +6,12 @@
 #include "engine/ui/Toggle.h"
 #include "game/combat/SkillManager.h"
 #include "game/content/SoundTable.h"
-#include "game/flow/AudioManager.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/CurrencyManager.h"
-#include "game/flow/GhostSkin.h"
 #include "game/flow/SaveManager.h"
-#include "game/flow/Setting.h"
+#include "game/services/AudioManager.h"
+#include "game/services/GhostSkin.h"
+#include "game/services/Setting.h"
 
 namespace game {
 namespace {

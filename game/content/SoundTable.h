@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/flow/SoundData.h"
+#include "game/services/SoundData.h"
 
 namespace engine {
 class AudioClipCache;

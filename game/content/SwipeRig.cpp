@@ -20,7 +20,7 @@
 #include "game/combat/Player.h"
 #include "game/combat/Swipe.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Returntopool.h"
+#include "game/services/Returntopool.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/flow/ChapterManager.h"
 
-#include "game/flow/Singleton.h"
+#include "game/services/Singleton.h"
 
 namespace game {
 

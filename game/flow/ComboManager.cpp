@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "game/flow/WorldText.h"
+#include "game/services/WorldText.h"
 
 namespace game {
 

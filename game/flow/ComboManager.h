@@ -1,8 +1,10 @@
 #pragma once
 
+// Seam with combat: a dying enemy may call ComboAdd; nothing else of the run.
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/flow/WorldText.h"
+#include "game/services/WorldText.h"
 
 namespace engine {
 class Transform;

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/flow/SaveManager.h"
-#include "game/flow/Singleton.h"
+#include "game/services/Singleton.h"
 
 namespace game {
 

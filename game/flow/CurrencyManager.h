@@ -1,5 +1,8 @@
 #pragma once
 
+// Seam with combat: the swipe may read attackPower, criticalPlusDamage, swipeCount and
+// tutorialClear from the live profile; combat writes none of it.
+
 #include <string>
 
 #include "engine/core/Component.h"

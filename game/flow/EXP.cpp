@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ObjectPool.h"
+#include "game/services/ObjectPool.h"
 
 namespace game {
 namespace {

@@ -12,15 +12,15 @@
 #include "engine/ui/Text.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/PerkManager.h"
-#include "game/flow/AudioManager.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/ComboManager.h"
 #include "game/flow/CurrencyManager.h"
-#include "game/flow/ObjectPool.h"
 #include "game/flow/SaveManager.h"
 #include "game/flow/SimpleTimer.h"
 #include "game/flow/StageManager.h"
 #include "game/flow/TimeFormat.h"
+#include "game/services/AudioManager.h"
+#include "game/services/ObjectPool.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Seam with combat: a dying enemy may call EXPAdd; nothing else of the run.
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"

@@ -8,13 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/AtomicFile.h"
-#include "engine/io/JsonError.h"
 #include "engine/io/FileServices.h"
+#include "engine/io/JsonError.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/CurrencyManager.h"
-#include "game/flow/Singleton.h"
 #include "game/flow/StageManager.h"
 #include "game/menu/StatsUpgrade.h"
+#include "game/services/Singleton.h"
 
 namespace game {
 

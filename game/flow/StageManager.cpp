@@ -18,10 +18,10 @@
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyFactory.h"
 #include "game/combat/PerkManager.h"
-#include "game/flow/AudioManager.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageData.h"
+#include "game/services/AudioManager.h"
 
 namespace game {
 

@@ -1,5 +1,9 @@
 #pragma once
 
+// Seam with combat: enemies and the swipe may call OnEnemyDied, EnemyAliveUIUpdate,
+// GameOver, CurrentStageRecord and read currentStage, isInfinityMode, attackableEnemyCount and
+// totalEnemyCount; nothing else of the run.
+
 #include <string>
 #include <vector>
 

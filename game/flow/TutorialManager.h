@@ -1,5 +1,8 @@
 #pragma once
 
+// Seam with combat: fruit and the swipe may read currentTutorialIndex and isTutorial and call
+// CompleteCurrentStep; nothing else of the run.
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 

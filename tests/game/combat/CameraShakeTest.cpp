@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "game/flow/Setting.h"
+#include "game/services/Setting.h"
 
 namespace {
 

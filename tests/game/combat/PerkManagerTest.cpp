@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/combat/CameraShake.h"
-#include "game/flow/Setting.h"
+#include "game/services/Setting.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/combat/Swipe.h"
 #include "game/flow/ComboManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/ObjectPool.h"
-#include "game/flow/WorldText.h"
+#include "game/services/ObjectPool.h"
+#include "game/services/WorldText.h"
 #include "tests/game/enemies/FruitFixture.h"
 
 namespace game {

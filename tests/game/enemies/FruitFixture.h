@@ -7,7 +7,7 @@
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyFactory.h"
 #include "game/combat/EnemyType.h"
-#include "game/flow/Setting.h"
+#include "game/services/Setting.h"
 #include "tests/game/stage/IngameFixture.h"
 
 /// The real in-game scene with its first stage cleared out of the way, so a test places the

@@ -8,15 +8,15 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
-#include "game/flow/AndroidVibration.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/ChapterName.h"
 #include "game/flow/Fade.h"
-#include "game/flow/GhostSkin.h"
-#include "game/flow/IVibratorBridge.h"
-#include "game/flow/Setting.h"
+#include "game/services/AndroidVibration.h"
+#include "game/services/GhostSkin.h"
+#include "game/services/IVibratorBridge.h"
+#include "game/services/Setting.h"
 
 namespace {
 

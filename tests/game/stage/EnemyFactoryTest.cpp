@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyFactory.h"
-#include "game/flow/ObjectPool.h"
+#include "game/services/ObjectPool.h"
 
 namespace game {
 namespace {

@@ -26,8 +26,8 @@
 #include "game/content/IngameScene.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ObjectPool.h"
 #include "game/flow/StageManager.h"
+#include "game/services/ObjectPool.h"
 #include "tests/engine/io/TempFolder.h"
 
 /// Plays like the headless backend and remembers every clip started, with where it played.

@@ -7,8 +7,8 @@
 #include "engine/io/AssetPaths.h"
 #include "game/combat/EnemyFactory.h"
 #include "game/combat/EnemyType.h"
-#include "game/flow/AudioManager.h"
 #include "game/flow/EditorStageData.h"
+#include "game/services/AudioManager.h"
 #include "tests/game/stage/IngameFixture.h"
 
 namespace game {

@@ -19,8 +19,8 @@
 #include "game/combat/GhostPrefab.h"
 #include "game/combat/KeepUpright.h"
 #include "game/combat/PerkManager.h"
-#include "game/flow/GhostSkin.h"
-#include "game/flow/ObjectPool.h"
+#include "game/services/GhostSkin.h"
+#include "game/services/ObjectPool.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "game/flow/ObjectPool.h"
+#include "game/services/ObjectPool.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/World.h"
-#include "game/flow/Singleton.h"
+#include "game/services/Singleton.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/flow/WorldText.h"
+#include "game/services/WorldText.h"
 
 #include <cmath>
 

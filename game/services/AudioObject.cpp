@@ -1,11 +1,11 @@
-#include "game/flow/AudioObject.h"
+#include "game/services/AudioObject.h"
 
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/MathUtil.h"
-#include "game/flow/AudioManager.h"
-#include "game/flow/ObjectPool.h"
+#include "game/services/AudioManager.h"
+#include "game/services/ObjectPool.h"
 
 namespace game {
 

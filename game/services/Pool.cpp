@@ -1,4 +1,4 @@
-#include "game/flow/Pool.h"
+#include "game/services/Pool.h"
 
 #include <algorithm>
 

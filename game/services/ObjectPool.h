@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector3.h"
-#include "game/flow/Pool.h"
+#include "game/services/Pool.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/flow/DamageText.h"
+#include "game/services/DamageText.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "game/flow/AudioManager.h"
+#include "game/services/AudioManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,9 +10,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
-#include "game/flow/AudioObject.h"
-#include "game/flow/ObjectPool.h"
-#include "game/flow/Singleton.h"
+#include "game/services/AudioObject.h"
+#include "game/services/ObjectPool.h"
+#include "game/services/Singleton.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/flow/AndroidVibration.h"
+#include "game/services/AndroidVibration.h"
 
 #include <algorithm>
 
-#include "game/flow/IVibratorBridge.h"
+#include "game/services/IVibratorBridge.h"
 
 namespace game {
 

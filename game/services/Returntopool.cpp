@@ -1,7 +1,7 @@
-#include "game/flow/Returntopool.h"
+#include "game/services/Returntopool.h"
 
 #include "engine/core/Routine.h"
-#include "game/flow/ObjectPool.h"
+#include "game/services/ObjectPool.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "game/flow/ObjectPool.h"
+#include "game/services/ObjectPool.h"
 
 /// A world with an object pool built from the given records.
 class PoolFixture {

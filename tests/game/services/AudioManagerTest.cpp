@@ -1,4 +1,4 @@
-#include "game/flow/AudioManager.h"
+#include "game/services/AudioManager.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
-#include "game/flow/AudioObject.h"
-#include "game/flow/ObjectPool.h"
+#include "game/services/AudioObject.h"
+#include "game/services/ObjectPool.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
-#include "game/flow/GhostSkin.h"
+#include "game/services/GhostSkin.h"
 
-#include "game/flow/Singleton.h"
+#include "game/services/Singleton.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/flow/ObjectPool.h"
+#include "game/services/ObjectPool.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/flow/Returntopool.h"
-#include "tests/game/flow/PoolFixture.h"
+#include "game/services/Returntopool.h"
+#include "tests/game/services/PoolFixture.h"
 
 namespace {
 

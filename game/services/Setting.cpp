@@ -1,4 +1,4 @@
-#include "game/flow/Setting.h"
+#include "game/services/Setting.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/Toggle.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector3.h"
-#include "game/flow/SoundData.h"
+#include "game/services/SoundData.h"
 
 namespace engine {
 class Slider;
