@@ -28,8 +28,8 @@
 #include "game/combat/Swipe.h"
 #include "game/content/IngameScene.h"
 #include "game/content/PersistentServices.h"
-#include "game/flow/ObjectPool.h"
 #include "game/flow/StageManager.h"
+#include "game/services/ObjectPool.h"
 
 namespace {
 

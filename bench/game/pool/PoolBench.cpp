@@ -19,7 +19,7 @@
 #include "game/content/EffectTemplates.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/IngamePools.h"
-#include "game/flow/ObjectPool.h"
+#include "game/services/ObjectPool.h"
 
 namespace {
 
