@@ -4,6 +4,7 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,6 +15,7 @@ PhysicsBody::PhysicsBody(PhysicsWorld& world, SceneObject& owner, Rigidbody* own
     : physics(&world), object(&owner), rigidbody(ownerBody) {
     pose = ReadPose();
     layer = owner.Layer();
+    syncedChanges = owner.GetTransform().ChangeCount();
 
     b2BodyDef definition;
     definition.position.Set(pose.position.x, pose.position.y);
@@ -46,6 +48,11 @@ void PhysicsBody::Detach(Collider& collider) {
 }
 
 void PhysicsBody::SyncFromTransform() {
+    const std::uint32_t changes = object->GetTransform().ChangeCount();
+    if (changes == syncedChanges && !shapeChanged && object->Layer() == layer && object->GetWorld().CachesEnabled()) {
+        return;
+    }
+    syncedChanges = changes;
     const Pose now = ReadPose();
     if (now.position != pose.position || now.rotation != pose.rotation) {
         body->SetTransform(b2Vec2(now.position.x, now.position.y), now.rotation * MathUtil::Deg2Rad);
@@ -92,6 +99,8 @@ void PhysicsBody::SyncToTransform() {
     bodyPosition = {nowPosition.x, nowPosition.y};
     bodyAngle = nowAngle;
     pose = ReadPose();
+    // The body is where the transform now is: nothing to push back in.
+    syncedChanges = transform.ChangeCount();
 }
 
 void PhysicsBody::Park() {

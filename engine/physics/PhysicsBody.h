@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -43,7 +44,8 @@ public:
     void Detach(Collider& collider);
     /// An attached collider's outline changed; it is rebuilt at the next sync.
     void MarkShapeChanged() { shapeChanged = true; }
-    /// Teleports the body to the transform where the transform moved, rebuilds the shapes whose
+    /// Teleports the body to the transform where the transform moved (nothing is read while the
+    /// transform's change count stands where the last sync left it), rebuilds the shapes whose
     /// scale or outline changed and re-filters contacts after a layer change.
     void SyncFromTransform();
     /// Writes the body's position (z kept) and rotation into the transform when the simulation
@@ -81,6 +83,8 @@ private:
     Vector2 bodyPosition;
     float bodyAngle = 0.0f;
     int layer = 0;
+    // The transform's change count when the body and the transform last agreed.
+    std::uint32_t syncedChanges = 0;
     std::size_t registrySlot = 0;
     bool shapeChanged = false;
     bool parked = false;
