@@ -1,8 +1,10 @@
 #include "game/combat/PerkManager.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "game/combat/CameraShake.h"
@@ -36,6 +38,15 @@ constexpr FlagPerk kFlagPerks[] = {
     {"무식한힘", PerkFlag::NotCritical},
     {"죽음의꽃", PerkFlag::DeathFlower},
 };
+
+// The perks of `pool` of grade `grade`, in pool order; all of them when none has it.
+std::vector<std::shared_ptr<const PerkData>> OfGradeOrAll(const std::vector<std::shared_ptr<const PerkData>>& pool,
+                                                          Grade grade) {
+    std::vector<std::shared_ptr<const PerkData>> candidates;
+    std::copy_if(pool.begin(), pool.end(), std::back_inserter(candidates),
+                 [grade](const auto& perk) { return perk->grade == grade; });
+    return candidates.empty() ? pool : candidates;
+}
 
 }  // namespace
 
@@ -78,6 +89,82 @@ void PerkManager::PerkPanelActiveTrue() {
 // No perk cards exist yet, so there is nothing to choose: the panel closes again at once rather
 // than leaving the run paused for good.
 void PerkManager::GenerateThree() { PerkPanelActiveFalse(); }
+
+void PerkManager::ResetSelectedPerks() { _selectedPerks.clear(); }
+
+PerkManager::Perks PerkManager::PickThreeRespectingHistory() const {
+    const std::shared_ptr<const PerkData>& exempt = attackPowerUpdata;
+    Perks pool;
+    for (const auto& perk : data) {
+        if (perk && perk != exempt && !_selectedPerks.contains(perk)) {
+            pool.push_back(perk);
+        }
+    }
+    const std::size_t eligible = pool.size();
+    if (eligible == 0) {
+        return {exempt, exempt, exempt};
+    }
+    if (exempt) {
+        pool.push_back(exempt);
+    }
+    if (eligible >= 3) {
+        return GetRandomUniquePerksWeightedFromPool(pool, 3);
+    }
+    return {GetOneByWeightedGradeFromPool(pool), GetOneByWeightedGradeFromPool(pool),
+            GetOneByWeightedGradeFromPool(pool)};
+}
+
+PerkManager::Perks PerkManager::GetRandomUniquePerksWeightedFromPool(const Perks& pool, int count) const {
+    Perks work = pool;
+    Perks result;
+    for (int i = 0; i < count && !work.empty(); ++i) {
+        const Perks candidates = OfGradeOrAll(work, RollGradeByWeights());
+        const auto chosen = candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+        result.push_back(chosen);
+        work.erase(std::find(work.begin(), work.end(), chosen));
+    }
+    return result;
+}
+
+std::shared_ptr<const PerkData> PerkManager::GetOneByWeightedGradeFromPool(const Perks& pool) const {
+    Perks present;
+    std::copy_if(pool.begin(), pool.end(), std::back_inserter(present), [](const auto& perk) { return perk != nullptr; });
+    if (present.empty()) {
+        return nullptr;
+    }
+    const Perks candidates = OfGradeOrAll(present, RollGradeByWeights());
+    return candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+Grade PerkManager::RollGradeByWeights() const {
+    const float wN = std::max(weightNormal, 0.0f);
+    const float wR = std::max(weightRare, 0.0f);
+    const float wL = std::max(weightLegendary, 0.0f);
+    const float wM = std::max(weightMythic, 0.0f);
+    const float total = wN + wR + wL + wM;
+    if (total <= 0.0f) {
+        return Grade::Normal;
+    }
+    const float r = total * engine::Random::Value();
+    if (r < wN) {
+        return Grade::Normal;
+    }
+    if (r < wN + wR) {
+        return Grade::Rare;
+    }
+    if (r < wN + wR + wL) {
+        return Grade::Legendary;
+    }
+    return Grade::Mythic;
+}
+
+void PerkManager::OnSelectPerk(const std::shared_ptr<const PerkData>& perk) {
+    engine::Log::Info(perk->name + " 선택.");
+    if (perk != attackPowerUpdata) {
+        _selectedPerks.insert(perk);
+    }
+    ApplyPerkEffect(*perk);
+}
 
 void PerkManager::PerkPanelActiveFalse() {
     perkPanel->SetActive(false);

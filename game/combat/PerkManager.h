@@ -93,9 +93,20 @@ public:
 
     /// Stops a camera shake (snapping back), shows the panel and pauses the game.
     void PerkPanelActiveTrue();
-    /// Deals three perk cards. Until the perk roll and its cards exist it deals none and closes the
-    /// panel again, resuming the game.
+    /// Deals three perk cards. Until the cards exist it deals none and closes the panel again,
+    /// resuming the game.
     void GenerateThree();
+    /// Empties the history: every perk can be offered again.
+    void ResetSelectedPerks();
+    /// The three perks of one offer. With three or more untaken perks they are three different
+    /// ones, the filler competing as one more; with one or two, each card is drawn on its own from
+    /// them and the filler, so cards may repeat; with none, the filler three times. Each card rolls
+    /// a grade by the weights and takes a uniform pick of that grade, or of all when none has it.
+    /// Entries are empty only when neither an untaken perk nor the filler exists.
+    std::vector<std::shared_ptr<const PerkData>> PickThreeRespectingHistory() const;
+    /// The end of a card choice: logs it, keeps it in the history (not the filler), applies its
+    /// effect.
+    void OnSelectPerk(const std::shared_ptr<const PerkData>& perk);
     /// Hides the panel, forgets the offer's cards and resumes the game.
     void PerkPanelActiveFalse();
 
@@ -111,6 +122,11 @@ private:
     /// The card label and colour of each of the four grades; a grade outside them has none.
     static const std::map<Grade, GradeLook>& GradeMap();
 
+    using Perks = std::vector<std::shared_ptr<const PerkData>>;
+
+    Perks GetRandomUniquePerksWeightedFromPool(const Perks& pool, int count) const;
+    std::shared_ptr<const PerkData> GetOneByWeightedGradeFromPool(const Perks& pool) const;
+    Grade RollGradeByWeights() const;
     void EnableAlly(const engine::Handle<engine::SceneObject>& ally, const char* name) const;
     void HalvePetFireRate(const engine::Handle<engine::SceneObject>& pet) const;
 
