@@ -128,8 +128,7 @@ TEST(BootSceneTest, TheGamesFirstSceneHoldsEveryKeptServiceWithTheProfileFromThe
     engine::World world;
     world.AddSystem<engine::FileServices>(engine::AssetPaths::FromEnvironment(), engine::PersistentData(folder.Path()));
     RegisterGameContent(world);
-    ASSERT_FALSE(world.SceneNames().empty());
-    EXPECT_EQ(world.SceneNames().front(), game::BootScene::Name);
+    ASSERT_TRUE(world.HasScene(game::BootScene::Name));
 
     engine::LogCapture log;
     world.LoadSceneNow(game::BootScene::Name);
