@@ -15,7 +15,7 @@ namespace {
 
 constexpr float MinimumMass = 0.0001f;
 // A body without colliders turns as a uniform disc of this radius (world units) and its mass.
-constexpr float ShapelessRadius = 0.5f;
+constexpr float ShapelessRadius = 1.0f;
 
 }  // namespace
 

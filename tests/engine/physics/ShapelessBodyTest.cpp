@@ -24,16 +24,16 @@ struct Shapeless {
     Rigidbody* body = nullptr;
 };
 
-TEST(ShapelessBody, ATorqueTurnsItAsADiscHalfAUnitAcross) {
+TEST(ShapelessBody, ATorqueTurnsItAsADiscOfUnitRadius) {
     Shapeless piece(true);
     piece.scene.physics.SetGravity({0.0f, 0.0f});
     piece.body->SetMass(2.0f);
-    // Inertia ½·m·r² = 0.25 kg·m²: 5 N·m over one 0.02 s step adds 0.4 rad/s.
+    // Inertia ½·m·r² = 1 kg·m²: 5 N·m over one 0.02 s step adds 0.1 rad/s.
     piece.body->AddTorque(5.0f, ForceMode::Force);
     piece.scene.world.Frame();
-    EXPECT_NEAR(piece.body->AngularVelocity(), 0.4f * MathUtil::Rad2Deg, 1e-3f);
+    EXPECT_NEAR(piece.body->AngularVelocity(), 0.1f * MathUtil::Rad2Deg, 1e-3f);
     piece.scene.world.RunFrames(49);
-    EXPECT_NEAR(piece.object->GetTransform().Rotation(), 0.4f * MathUtil::Rad2Deg, 1e-2f);
+    EXPECT_NEAR(piece.object->GetTransform().Rotation(), 0.1f * MathUtil::Rad2Deg, 1e-2f);
 
     piece.body->SetFreezeRotation(true);
     piece.body->AddTorque(5.0f, ForceMode::Impulse);
