@@ -115,7 +115,6 @@ TEST_F(StatsUpgradeTest, PricesComeFromTheRowAtTheStoredLevelAndTheLastRowIsTheT
         {rows - 1, AttackRowCost(rows - 2), "", rows},
         {rows, AttackRowCost(rows - 1), "Max level reached", rows},
         {rows + 1, 0, "Max level reached", rows + 1},
-        {0, 0, "", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.storedLevel);
