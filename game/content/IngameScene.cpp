@@ -27,6 +27,7 @@
 #include "game/content/EnemyTemplates.h"
 #include "game/content/IngamePools.h"
 #include "game/content/PersistentServices.h"
+#include "game/content/MovingFruitParts.h"
 #include "game/content/StageLists.h"
 #include "game/content/SwipeRig.h"
 #include "game/flow/ComboManager.h"
@@ -335,6 +336,7 @@ void IngameScene::Register(engine::World& world) {
 
 void IngameScene::Register(engine::World& world, std::shared_ptr<SpriteCache> sprites) {
     EnemyTemplates::Register(world, sprites);
+    MovingFruitParts::RegisterTemplates(world);
     EffectTemplates::Register(world, sprites);
     IngamePools::RegisterTemplates(world);
     SwipeRig::RegisterTemplates(world, sprites);
