@@ -58,10 +58,10 @@ Enemy* MovingFruitParts::AttachCoconut(engine::SceneObject& root, engine::Sprite
 void MovingFruitParts::RegisterTemplates(engine::World& world) {
     world.RegisterTemplate("CoconutLine", [](engine::SceneObject& root) {
         auto* line = root.AddComponent<engine::LineRenderer>();
-        line->startWidth = 0.06f;
-        line->endWidth = 0.03f;
-        line->startColor = engine::Color::FromBytes(141, 110, 99, 230);
-        line->endColor = engine::Color::FromBytes(215, 204, 200, 160);
+        line->startWidth = 0.04f;
+        line->endWidth = 0.02f;
+        line->startColor = engine::Color::FromBytes(161, 136, 127, 170);
+        line->endColor = engine::Color::FromBytes(215, 204, 200, 90);
         line->sortingOrder = kLinkOrder;
     });
 }
