@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/Random.h"
 #include "engine/io/Json.h"
 #include "engine/ui/Text.h"
 #include "game/flow/SaveData.h"
@@ -11,9 +10,10 @@
 namespace {
 
 // The in-game scene in Infinity Mode with every fruit held still, so nothing reaches the ground.
+// After the first spawn only apples come, which spawn no children into the alive list.
 class InfinityModeTest : public ::testing::Test {
 protected:
-    InfinityModeTest() { engine::Random::Seed(7); }
+    InfinityModeTest() { game.Stage().infinitySpawnTypes = {game::EnemyType::Apple}; }
 
     void HoldFruitStill() {
         for (game::Enemy* enemy : game.Alive()) {
