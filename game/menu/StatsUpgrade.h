@@ -1,7 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -17,8 +24,12 @@ public:
     int attackPowerCost = 0;
     int criticalDamageCost = 0;
     int swipeCountCost = 0;
+    engine::Handle<engine::SceneObject> messagePanel;
+    engine::Handle<engine::Text> messagePanelText;
 
     void OnCreate() override;
+    /// Shows the menu's message popup with `message`, restarting it when it is already open.
+    void MessagePanel(const std::string& message);
 };
 
 }  // namespace game
