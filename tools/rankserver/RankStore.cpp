@@ -36,6 +36,9 @@ RankStore::RankStore(const std::string& path) {
         throw std::runtime_error("cannot open the ranking database " + path + ": " + message);
     }
     try {
+        // A write-ahead log synced at checkpoints: a score a crash loses is only a local test's.
+        Check(db, sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr),
+              SQLITE_OK);
         Execute("CREATE TABLE IF NOT EXISTS scores (name TEXT PRIMARY KEY NOT NULL, score INTEGER NOT NULL)");
     } catch (...) {
         sqlite3_close(db);
