@@ -44,7 +44,11 @@ int Preferences::GetInt(std::string_view key, int defaultValue) const {
     if (found == values.end() || !found->is_number_integer()) {
         return defaultValue;
     }
-    return found->get<int>();
+    try {
+        return json_detail::ReadInt(*found);
+    } catch (const JsonError&) {
+        return defaultValue;
+    }
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) const {
@@ -52,7 +56,11 @@ float Preferences::GetFloat(std::string_view key, float defaultValue) const {
     if (found == values.end() || !found->is_number_float()) {
         return defaultValue;
     }
-    return found->get<float>();
+    try {
+        return json_detail::ReadFloat(*found);
+    } catch (const JsonError&) {
+        return defaultValue;
+    }
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
