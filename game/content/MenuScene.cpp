@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/BootScene.h"
 #include "game/content/MenuWidgets.h"
+#include "game/content/RankingPage.h"
 #include "game/flow/SaveManager.h"
 #include "game/menu/NestedScrollManager.h"
 #include "game/menu/ScrollScript.h"
@@ -228,7 +229,8 @@ void Build(engine::World& world) {
     SceneObject& ranking = *pager.pages[4];
     ListPage(ranking, MenuScene::RankingContent);
     ranking.FindDescendant("PageTitle")->GetComponent<engine::Text>()->text = kPages[4].title;
-    MenuWidgets::Stretched(ranking, MenuScene::RankingFixed);
+    SceneObject& rankingFixed = MenuWidgets::Stretched(ranking, MenuScene::RankingFixed);
+    RankingPage::Build(world, *ranking.FindDescendant(MenuScene::RankingContent), rankingFixed);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void VerticalListLayout::OnLateFrame() {
         return;
     }
     const engine::Vector2 top{0.5f, 1.0f};
-    float y = 0.0f;
+    float y = -paddingTop;
     int placed = 0;
     for (const auto& child : GetObject().Children()) {
         auto* row = child->GetComponent<engine::RectTransform>();

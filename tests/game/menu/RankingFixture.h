@@ -13,10 +13,10 @@
 #include "engine/io/FileServices.h"
 #include "engine/io/Json.h"
 #include "engine/net/HttpClient.h"
-#include "engine/render/SpriteCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/content/PersistentServices.h"
 #include "game/content/RankingPage.h"
@@ -53,9 +53,16 @@ public:
             popup.SetActive(false);
             upgrades->messagePanel = &popup;
             upgrades->messagePanelText = popup.CreateChild("Text").AddComponent<engine::Text>();
+            // The menu's list page, reduced to its parts: a scrolled content root and a fixed layer.
             engine::SceneObject& page = canvas.CreateChild("RankingPage");
             page.AddComponent<engine::RectTransform>()->StretchToParent();
-            game::RankingPage::Build(w, page, Sprites());
+            engine::SceneObject& content = page.CreateChild("RankingContent");
+            content.AddComponent<engine::RectTransform>()->SetLayout({0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {},
+                                                                     {0.0f, 0.0f});
+            page.AddComponent<engine::ScrollView>()->content = content.GetComponent<engine::RectTransform>();
+            engine::SceneObject& fixed = page.CreateChild("RankingFixed");
+            fixed.AddComponent<engine::RectTransform>()->StretchToParent();
+            game::RankingPage::Build(w, content, fixed);
         });
         world.LoadSceneNow("Boot");
         world.Frame();
@@ -130,11 +137,6 @@ public:
     }
     static std::string Label(engine::SceneObject& row, const char* name) {
         return row.FindDescendant(name)->GetComponent<engine::Text>()->text;
-    }
-
-    static engine::SpriteCache& Sprites() {
-        static engine::SpriteCache sprites(engine::AssetPaths::FromEnvironment().SpritesFolder().string());
-        return sprites;
     }
 
     TempFolder data;

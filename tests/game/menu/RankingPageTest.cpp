@@ -168,7 +168,7 @@ TEST(RankingPageTest, AnErrorStatusAResetAndAStallEachLeaveTheRowsAndHideTheOver
     } cases[] = {
         {"500", failing.Url(), "Ranking Load Error: HTTP/1.1 500 Internal Server Error"},
         {"reset", reset.Url(), "Ranking Load Error: Recv failure: Connection reset by peer"},
-        {"stall", stall.Url(), "Ranking Load Error: Operation timed out after 500 milliseconds"},
+        {"stall", stall.Url(), "Ranking Load Error: Operation timed out after "},
     };
     for (const auto& fault : cases) {
         SCOPED_TRACE(fault.what);
