@@ -94,9 +94,9 @@ void NamePanel(SceneObject& page, EnterName& entry, engine::Text& nameText) {
 
 }  // namespace
 
-void RankingPage::Build(engine::World& world, SceneObject& listContent, SceneObject& fixed) {
+void RankingPage::Build(engine::World& world, SceneObject& listContent, SceneObject& fixed,
+                        engine::SpriteCache& sprites) {
     RegisterRow(world);
-    engine::SpriteCache sprites(engine::FileServices::In(world).Assets().SpritesFolder().string());
     auto* layout = listContent.AddComponent<VerticalListLayout>();
     layout->paddingTop = NameStripHeight;
 

@@ -2,6 +2,7 @@
 
 namespace engine {
 class SceneObject;
+class SpriteCache;
 class World;
 }  // namespace engine
 
@@ -18,8 +19,9 @@ public:
 
     /// Puts the rows into `listContent` (the content root of the page's vertical list) and the
     /// rest into `fixed` (a rectangle over the page that does not scroll, drawn over the list),
-    /// and registers the row template once.
-    static void Build(engine::World& world, engine::SceneObject& listContent, engine::SceneObject& fixed);
+    /// and registers the row template once. The medals come from `sprites`.
+    static void Build(engine::World& world, engine::SceneObject& listContent, engine::SceneObject& fixed,
+                      engine::SpriteCache& sprites);
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/io/FileServices.h"
 #include "engine/io/Json.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -62,7 +63,7 @@ public:
             page.AddComponent<engine::ScrollView>()->content = content.GetComponent<engine::RectTransform>();
             engine::SceneObject& fixed = page.CreateChild("RankingFixed");
             fixed.AddComponent<engine::RectTransform>()->StretchToParent();
-            game::RankingPage::Build(w, content, fixed);
+            game::RankingPage::Build(w, content, fixed, Sprites());
         });
         world.LoadSceneNow("Boot");
         world.Frame();
@@ -137,6 +138,11 @@ public:
     }
     static std::string Label(engine::SceneObject& row, const char* name) {
         return row.FindDescendant(name)->GetComponent<engine::Text>()->text;
+    }
+
+    static engine::SpriteCache& Sprites() {
+        static engine::SpriteCache sprites(engine::AssetPaths::FromEnvironment().SpritesFolder().string());
+        return sprites;
     }
 
     TempFolder data;
