@@ -233,10 +233,9 @@ engine::Routine GameManager::Cor_CameraEffect(CameraEffectLook look, engine::Han
 }
 
 void GameManager::AddMainGold() {
-    if (!goldBanked) {
-        goldBanked = true;
-        CurrencyManager::instance->heldGold += gainedGold;
-    }
+    // Only what was gained since the last bank: the panels keep showing the run's whole gain.
+    CurrencyManager::instance->heldGold += gainedGold - bankedGold;
+    bankedGold = gainedGold;
     SaveManager::instance->SaveCurrentPlayerData();
     engine::Log::Info("돈");
 }
