@@ -42,7 +42,6 @@ constexpr float kSwipeTimeScale = 0.7f;
 constexpr float kIdleResetSeconds = 2.0f;
 constexpr float kHitInterval = 0.1f;
 constexpr float kGhostSwordDelay = 0.2f;
-constexpr float kTinyLength = 0.00001f;
 constexpr int kPriority = 128;
 constexpr engine::Color kGaugeFull{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kGaugeFilling{0.294f, 0.294f, 0.294f, 1.0f};
@@ -51,11 +50,6 @@ float Degrees(float radians) { return radians * 180.0f / std::numbers::pi_v<floa
 float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
 engine::Vector3 Flat(engine::Vector2 v) { return {v.x, v.y, 0.0f}; }
-
-engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
-    const float length = v.Magnitude();
-    return length > kTinyLength ? v * (1.0f / length) : engine::Vector3{};
-}
 
 // The enemy's identity as the per-swipe maps key it.
 std::weak_ptr<const engine::Component> Key(const Enemy& enemy) { return enemy.shared_from_this(); }
@@ -251,12 +245,10 @@ void Swipe::RegisterCut(const engine::RaycastHit& hit) {
 
     hitOrderList.push_back({enemy, Flat(point), a + 90.0f, k, enemy->Life()});
     if (useLocalCutCoords) {
-        const engine::Transform& local = enemy->GetTransform();
-        const engine::Vector3 localPoint = local.InverseTransformPoint(Flat(point));
-        const engine::Vector3 localDir = NormalizedOrZero(local.InverseTransformDirection(Flat(dir)));
-        enemy->RegisterCut(localPoint.XY(), localDir.XY());
+        const auto [localPoint, localDir] = enemy->LocalCut(point, dir);
+        enemy->RegisterCut(localPoint, localDir);
     } else {
-        enemy->RegisterCut(point, dir);
+        enemy->RegisterWorldCut(point, dir);
     }
     enemyCutCount[key] = n + 1;
     plannedDamage[key] = q + d;
@@ -377,7 +369,7 @@ void Swipe::StartHits() {
     // The routines get this swipe's hits as they stand: the next press empties the live list.
     const Hits hits = std::make_shared<const std::vector<HitEntry>>(hitOrderList);
     if (player) {
-        StartRoutine(Cor_MovePlayerAlongHits(hits, swipeStartWorldPos, swipeEndWorldPos));
+        StartRoutine(Cor_MovePlayerAlongHits(hits, swipeStartWorldPos));
     }
     StartRoutine(Cor_ApplyPendingDamages(hits));
 }
@@ -454,7 +446,7 @@ engine::Routine Swipe::DelayedForceRelease() {
     ForceReleaseSwipe();
 }
 
-engine::Routine Swipe::Cor_MovePlayerAlongHits(Hits hits, engine::Vector3 startPos, engine::Vector3 endPos) {
+engine::Routine Swipe::Cor_MovePlayerAlongHits(Hits hits, engine::Vector3 startPos) {
     engine::Vector3 start = startPos;
     for (const HitEntry& entry : *hits) {
         if (!entry.enemy) {
@@ -466,8 +458,9 @@ engine::Routine Swipe::Cor_MovePlayerAlongHits(Hits hits, engine::Vector3 startP
         co_await engine::WaitSeconds(kHitInterval);
         start = entry.point;
     }
+    // Read now, not at the hand-over: after a forced release the finger is lifted later.
     if (player) {
-        player->PositionTeleport(start, endPos);
+        player->PositionTeleport(start, swipeEndWorldPos);
     }
 }
 

@@ -73,7 +73,8 @@ public:
     /// World distance from an enemy's midpoint within which a segment is critical.
     float criticalRadius = 0.35f;
     int maxCutsPerEnemy = 16;
-    /// Cuts are handed to the enemy in its local space.
+    /// Cuts are handed to the enemy in its local space; off, in world space, which the enemy turns
+    /// into its own at once. The pieces part along the blade's line either way.
     bool useLocalCutCoords = true;
     /// The skill gauge bar, its full-gauge effect and the skill icon it tints.
     engine::Handle<engine::Slider> skillSlider;
@@ -142,8 +143,9 @@ private:
     engine::Routine Cor_AutoEndSwipe();
     engine::Routine DelayedForceRelease();
     /// The dash over one swipe's hits: from the swipe's start to each hit, 0.1 s of scaled time
-    /// apart, then on toward where the finger left; hits of destroyed enemies are skipped.
-    engine::Routine Cor_MovePlayerAlongHits(Hits hits, engine::Vector3 startPos, engine::Vector3 endPos);
+    /// apart, then on toward the swipe's end point as it stands by then, so after a forced release
+    /// toward where the finger was lifted; hits of destroyed enemies are skipped.
+    engine::Routine Cor_MovePlayerAlongHits(Hits hits, engine::Vector3 startPos);
     /// Lands one swipe's hits 0.1 s of scaled time apart, each with its perk extras, sounds and a
     /// gauge point; a fruit living a later life than the hit's takes none of the hit itself.
     engine::Routine Cor_ApplyPendingDamages(Hits hits);
