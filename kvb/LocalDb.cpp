@@ -225,10 +225,14 @@ std::shared_future<void> LocalDb::InitializeAsync(std::string_view password) {
 }
 
 engine::Routine LocalDb::InitializeAndWait(std::string password) {
-    const std::shared_future<void> opening = InitializeAsync(password);
-    while (opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        co_await engine::WaitRealSeconds(kInitializePollSeconds);
-    }
+    // The opening starts on the routine's first step, not when the routine is made.
+    std::optional<std::shared_future<void>> opening;
+    return engine::PollRealSeconds(kInitializePollSeconds, [password = std::move(password), opening]() mutable {
+        if (!opening) {
+            opening = InitializeAsync(password);
+        }
+        return opening->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 std::shared_future<void> LocalDb::WaitUntilInitialize() {
