@@ -1,8 +1,8 @@
 #include "tables/TablePasswordSetting.h"
 
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 
+#include "engine/io/Json.h"
 #include "kvb/KvbException.h"
 #include "kvb/Utf.h"
 
@@ -32,12 +32,17 @@ std::string TablePasswordSetting::Resolve(const std::optional<std::string>& sett
 }
 
 std::string TablePasswordSetting::FromJson(std::string_view settingsJson) {
-    const nlohmann::json settings = nlohmann::json::parse(settingsJson, nullptr, false);
-    if (settings.is_discarded() || !settings.is_object() || !settings.contains("tablePassword") ||
-        !settings["tablePassword"].is_string()) {
+    nlohmann::ordered_json settings;
+    try {
+        settings = engine::Json::Parse(settingsJson);
+    } catch (const engine::JsonError&) {
+        settings = nullptr;
+    }
+    const auto password = settings.is_object() ? settings.find("tablePassword") : settings.end();
+    if (password == settings.end() || !password->is_string()) {
         throw KvbException(ErrorKind::InvalidData, "the table settings hold no \"tablePassword\" text");
     }
-    return Checked(settings["tablePassword"].get<std::string>());
+    return Checked(password->get<std::string>());
 }
 
 }  // namespace KVB

@@ -6,12 +6,11 @@
 
 namespace game {
 
-void BootScene::Register(engine::World& world) {
-    world.RegisterScene(Name, [](engine::World& scene) {
-        // The designer tables open first, so the menu's prices are there whatever comes next.
-        scene.CreateObject("InitManager").AddComponent<InitManager>();
-        PersistentServices::Build(scene);
-    });
+void BootScene::Register(engine::World& world) { world.RegisterScene(Name, BuildStartServices); }
+
+void BootScene::BuildStartServices(engine::World& scene) {
+    scene.CreateObject("InitManager").AddComponent<InitManager>();
+    PersistentServices::Build(scene);
 }
 
 }  // namespace game

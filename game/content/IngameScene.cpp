@@ -26,7 +26,9 @@
 #include "game/content/EffectTemplates.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/IngamePools.h"
+#include "game/content/PerkEffectTemplates.h"
 #include "game/content/PersistentServices.h"
+#include "game/content/MovingFruitParts.h"
 #include "game/content/StageLists.h"
 #include "game/content/SwipeRig.h"
 #include "game/flow/ComboManager.h"
@@ -335,7 +337,9 @@ void IngameScene::Register(engine::World& world) {
 
 void IngameScene::Register(engine::World& world, std::shared_ptr<SpriteCache> sprites) {
     EnemyTemplates::Register(world, sprites);
+    MovingFruitParts::RegisterTemplates(world);
     EffectTemplates::Register(world, sprites);
+    PerkEffectTemplates::Register(world, sprites);
     IngamePools::RegisterTemplates(world);
     SwipeRig::RegisterTemplates(world, sprites);
     world.RegisterScene(Name, [sprites](engine::World& target) { Build(target, *sprites); });

@@ -1,8 +1,8 @@
 #pragma once
 
 // Seam with combat: enemies and the swipe may call OnEnemyDied, EnemyAliveUIUpdate,
-// GameOver, CurrentStageRecord and read currentStage, isInfinityMode, attackableEnemyCount and
-// totalEnemyCount; nothing else of the run.
+// GameOver, CurrentStageRecord, read currentStage, isInfinityMode, attackableEnemyCount and
+// totalEnemyCount, and append the enemies they spawn to aliveEnemies; nothing else of the run.
 
 #include <string>
 #include <vector>

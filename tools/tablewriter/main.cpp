@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "engine/io/Json.h"
 #include "kvb/BinarySerializer.h"
 #include "kvb/EncryptUtil.h"
 #include "tables/TablePasswordSetting.h"
@@ -33,14 +33,14 @@ template <class Traits>
 KVB::Bytes SerializeRows(const fs::path& rowsFile) {
     using Table = KVB::UpgradeTable<Traits>;
     using Row = typename Table::Row;
-    const nlohmann::json rows = nlohmann::json::parse(ReadFile(rowsFile));
+    const nlohmann::ordered_json rows = engine::Json::Parse(ReadFile(rowsFile));
     auto table = std::make_shared<Table>();
-    for (const nlohmann::json& entry : rows) {
+    for (const nlohmann::ordered_json& entry : rows) {
         auto row = std::make_shared<Row>();
         row->SetId(entry.at("id").get<std::string>());
-        row->level = entry.at("level").get<std::int32_t>();
-        row->value = entry.at("value").get<std::int32_t>();
-        row->nextLevelCost = entry.at("nextLevelCost").get<std::int32_t>();
+        row->level = engine::json_detail::ReadInt(entry.at("level"));
+        row->value = engine::json_detail::ReadInt(entry.at("value"));
+        row->nextLevelCost = engine::json_detail::ReadInt(entry.at("nextLevelCost"));
         table->Add(*row->id(), row);
     }
     return KVB::BinarySerializer::Serialize(table);

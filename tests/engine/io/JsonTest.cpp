@@ -103,7 +103,7 @@ TEST(JsonTest, TextThatDoesNotFitIsAnError) {
         const char* text;
         const char* messagePart;
     } cases[] = {
-        {"", "parse error"},
+        {"", "the text is empty"},
         {"{\"gold\": 1", "parse error"},
         {"[1, 2]", "Profile must be a JSON object, but is array"},
         {"null", "must be a JSON object, but is null"},
@@ -119,6 +119,96 @@ TEST(JsonTest, TextThatDoesNotFitIsAnError) {
             EXPECT_NE(std::string(error.what()).find(testCase.messagePart), std::string::npos) << error.what();
         }
     }
+}
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+std::string Repeated(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += part;
+    }
+    return text;
+}
+
+TEST(JsonTest, RefusesDeepNestingHugeAndEmptyTextAsParseErrors) {
+    const struct {
+        std::string text;
+        const char* messagePart;  // empty: the text parses
+    } cases[] = {
+        {Nested(Json::MaxDepth), ""},
+        {"{\"a\": " + Nested(Json::MaxDepth - 1) + "}", ""},
+        {Nested(Json::MaxDepth + 1), "nested deeper than 32 levels"},
+        {"{\"userName\": " + Nested(100000) + "}", "nested deeper than 32 levels"},
+        {Repeated("{\"a\": ", 100000) + "1" + std::string(100000, '}'), "nested deeper than 32 levels"},
+        {"[" + std::string(Json::MaxTextBytes, ' ') + "]", "larger than"},
+        {"", "the text is empty"},
+        {" \n\t ", "the text is empty"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.text.substr(0, 40));
+        try {
+            const nlohmann::ordered_json document = Json::Parse(testCase.text);
+            EXPECT_STREQ(testCase.messagePart, "") << "parsed";
+            // A document within the limit copies and prints without trouble.
+            EXPECT_FALSE(Json::Compact(nlohmann::ordered_json(document)).empty());
+        } catch (const JsonError& error) {
+            ASSERT_STRNE(testCase.messagePart, "") << error.what();
+            EXPECT_NE(std::string(error.what()).find(testCase.messagePart), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(JsonTest, NumbersOutsideTheirMembersTypeAreErrorsNotWrappedValues) {
+    const struct {
+        const char* text;
+        const char* messagePart;  // empty: the text reads
+    } cases[] = {
+        {R"({"gold": 2147483647, "attackPower": -3.4e38})", ""},
+        {R"({"gold": -2147483648})", ""},
+        {R"({"attackPower": 3.4028235e38})", ""},
+        {R"({"gold": 12.0})", ""},
+        {R"({"gold": 2147483648})", "gold: 2147483648 is out of range"},
+        {R"({"gold": 4294967296})", "gold: 4294967296 is out of range"},
+        {R"({"gold": -2147483649})", "gold: -2147483649 is out of range"},
+        {R"({"gold": 1e300})", "gold: 1e+300 is out of range"},
+        {R"({"gold": 2.5})", "gold: 2.5 is not a whole number"},
+        {R"({"gold": true})", "gold: must be a number, but is boolean"},
+        {R"({"gold": null})", "gold: must be a number, but is null"},
+        {R"({"attackPower": 1e39})", "attackPower: 1e+39 is out of range"},
+        {R"({"attackPower": -3.5e38})", "attackPower: -3.5e+38 is out of range"},
+        {R"({"attackPower": false})", "attackPower: must be a number, but is boolean"},
+        {R"({"enemies": [{"enemyType": 1.5}]})", "enemies: enemyType: 1.5 is not a whole number"},
+        {R"({"enemies": [{"enemyType": true}]})", "enemies: enemyType: must be a number, but is boolean"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.text);
+        try {
+            Json::Read<Profile>(testCase.text);
+            EXPECT_STREQ(testCase.messagePart, "") << "read";
+        } catch (const JsonError& error) {
+            ASSERT_STRNE(testCase.messagePart, "") << error.what();
+            EXPECT_NE(std::string(error.what()).find(testCase.messagePart), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(JsonTest, ReadingEachMemberKeepsTheDefaultsOfMembersThatDoNotFit) {
+    std::vector<std::string> problems;
+    const Profile read = Json::ReadEachMember<Profile>(
+        R"({"gold": 4294967296, "attackPower": 12.5, "chaper1Clear": 1, "userName": null, "enemies": []})", problems);
+
+    EXPECT_EQ(read.gold, 0);
+    EXPECT_EQ(read.attackPower, 12.5f);
+    EXPECT_FALSE(read.chaper1Clear);
+    EXPECT_EQ(read.userName, "none");
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0], "gold: 4294967296 is out of range");
+    EXPECT_EQ(problems[1].rfind("chaper1Clear: ", 0), 0u) << problems[1];
+    EXPECT_EQ(problems[2].rfind("userName: ", 0), 0u) << problems[2];
+
+    EXPECT_THROW(Json::ReadEachMember<Profile>("[1]", problems), JsonError);
+    EXPECT_THROW(Json::ReadEachMember<Profile>(Nested(40), problems), JsonError);
 }
 
 TEST(JsonTest, ParseKeepsMemberOrder) {
