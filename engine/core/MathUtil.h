@@ -24,8 +24,11 @@ float InverseLerp(float a, float b, float value);
 float EaseInOut(float u);
 /// The ease-out cubic 1 − (1 − u)³, u not clamped.
 float EaseOutCubic(float u);
-/// Rounds to the nearest integer, ties to the even one (2.5 → 2, 3.5 → 4).
+/// Rounds to the nearest integer, ties to the even one (2.5 → 2, 3.5 → 4); values past the int
+/// range give its nearest end, NaN gives 0.
 int RoundHalfEven(float value);
+/// a + b, held at the int range's end instead of overflowing; counters and gold add through it.
+int SaturatingAdd(int a, int b);
 float RoundHalfEvenFloat(float value);
 /// Moves current towards target by at most maxDelta.
 float MoveTowards(float current, float target, float maxDelta);

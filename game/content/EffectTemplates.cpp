@@ -30,7 +30,6 @@ struct EffectRow {
 constexpr EffectRow kEffects[] = {
     {"HitEffect", "HitEffect.svg", 0.8f, 0.5f},
     {"CriticalHitEffect", "CriticalHitEffect.svg", 1.0f, 0.6f},
-    {"BoomEffect", "BoomEffect.svg", 1.5f, 1.0f},
     {"AttackBoomEffect", "AttackBoomEffect.svg", 1.5f, 1.0f},
     {"EXPEffect", "EXPEffect.svg", 0.8f, 0.5f},
 };

@@ -26,6 +26,7 @@
 #include "game/content/EffectTemplates.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/IngamePools.h"
+#include "game/content/PerkEffectTemplates.h"
 #include "game/content/PersistentServices.h"
 #include "game/content/StageLists.h"
 #include "game/content/SwipeRig.h"
@@ -336,6 +337,7 @@ void IngameScene::Register(engine::World& world) {
 void IngameScene::Register(engine::World& world, std::shared_ptr<SpriteCache> sprites) {
     EnemyTemplates::Register(world, sprites);
     EffectTemplates::Register(world, sprites);
+    PerkEffectTemplates::Register(world, sprites);
     IngamePools::RegisterTemplates(world);
     SwipeRig::RegisterTemplates(world, sprites);
     world.RegisterScene(Name, [sprites](engine::World& target) { Build(target, *sprites); });

@@ -13,12 +13,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/Animator.h"
-#include "game/combat/ElectricChain.h"
 #include "game/combat/Ghost.h"
 #include "game/combat/GhostPrefab.h"
 #include "game/combat/PerkManager.h"
 #include "game/combat/Player.h"
 #include "game/combat/Swipe.h"
+#include "game/content/PerkEffectTemplates.h"
 #include "game/flow/GameManager.h"
 #include "game/services/Returntopool.h"
 
@@ -49,7 +49,6 @@ struct WaveLook {
 
 // The slashes' waves and how long each stays on screen before it goes back to its pool.
 constexpr WaveLook kWaves[] = {
-    {"Wave", "Wave.svg", 1.0f},
     {"SwordWave", "SwordWave.svg", 0.6f},
     {"CriticalSwordWave", "CriticalSwordWave.svg", 0.6f},
     {"GhostSwordWave", "GhostSwordWave.svg", 0.6f},
@@ -152,8 +151,7 @@ void SwipeRig::RegisterTemplates(engine::World& world, const std::shared_ptr<eng
 void SwipeRig::Build(engine::World& world, engine::SpriteCache& sprites, PerkManager& perks, GameManager& run) {
     Player& player = BuildPlayer(world, sprites);
 
-    SceneObject& chain = world.CreateObject("ElectricChain");
-    run.electricChain = chain.AddComponent<ElectricChain>();
+    PerkEffectTemplates::BuildElectricChain(world, run);
 
     SceneObject& swipeObject = world.CreateObject("Swipe");
     auto* trail = swipeObject.AddComponent<engine::TrailRenderer>();

@@ -17,7 +17,7 @@ class PerkManager;
 /// lightning chain the hits call; and the templates of the sheath, the waves and the afterimage.
 class SwipeRig {
 public:
-    /// Registers "Sheath", "Wave", "SwordWave", "CriticalSwordWave", "GhostSwordWave" and the
+    /// Registers "Sheath", "SwordWave", "CriticalSwordWave", "GhostSwordWave" and the
     /// afterimage "Ghost", each with its art and its way back to the pool.
     static void RegisterTemplates(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites);
     /// Builds the avatar and the swipe into the scene being built: the field's "Wall", "Ground"

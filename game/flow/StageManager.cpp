@@ -245,7 +245,7 @@ void StageManager::OnStageCleared() { StartRoutine(Cor_OnStageCleared()); }
 
 engine::Routine StageManager::Cor_OnStageCleared() {
     Log::Info(std::to_string(currentStage + 1) + " 스테이지 클리어");
-    ++currentStage;
+    currentStage = engine::MathUtil::SaturatingAdd(currentStage, 1);
     SetStageText();
     if (currentStage >= BossStage) {
         SetActive(boss, true);

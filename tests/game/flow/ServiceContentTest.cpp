@@ -11,12 +11,14 @@
 #include "engine/io/AssetPaths.h"
 #include "engine/io/FileServices.h"
 #include "engine/io/Json.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Toggle.h"
 #include "game/combat/SkillManager.h"
 #include "game/content/BootScene.h"
 #include "game/content/GameContent.h"
 #include "game/content/IngamePools.h"
+#include "game/content/PerkEffectTemplates.h"
 #include "game/content/PersistentServices.h"
 #include "game/content/SwipeRig.h"
 #include "game/flow/ChapterManager.h"
@@ -66,9 +68,12 @@ TEST(IngamePoolsTest, EveryTagTheGameSpawnsHasAPoolNamedAfterItsTemplate) {
 class ServiceContentTest : public testing::Test {
 protected:
     ServiceContentTest() {
+        world.AddSystem<engine::PhysicsWorld>();
         game::IngamePools::RegisterTemplates(world);
-        game::SwipeRig::RegisterTemplates(
-            world, std::make_shared<engine::SpriteCache>(engine::AssetPaths::FromEnvironment().SpritesFolder().string()));
+        const auto sprites =
+            std::make_shared<engine::SpriteCache>(engine::AssetPaths::FromEnvironment().SpritesFolder().string());
+        game::SwipeRig::RegisterTemplates(world, sprites);
+        game::PerkEffectTemplates::Register(world, sprites);
         world.RegisterScene("Ingame", [](engine::World& w) {
             std::vector<game::Pool> pools = game::IngamePools::List();
             std::erase_if(pools, [](const game::Pool& pool) {

@@ -440,7 +440,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "CriticalSwordWave", 1},
                     ExtraCase{"AfterimageSlashHalfDamageLater", game::PerkFlag::AfterimageSlash, false, 85.0f,
                               "GhostSwordWave", 0},
-                    ExtraCase{"Waving", game::PerkFlag::Waving, false, 90.0f, "Wave", 1},
+                    // The wave itself then hits the fruit for a tenth of the attack power.
+                    ExtraCase{"Waving", game::PerkFlag::Waving, false, 89.0f, "Wave", 1},
                     ExtraCase{"CriticalDagger", game::PerkFlag::CriticalDagger, true, 75.0f, "Dagger", 2},
                     ExtraCase{"CriticalDaggerOnAPlainHit", game::PerkFlag::CriticalDagger, false, 90.0f, "Dagger", 0},
                     ExtraCase{"CriticalDaggerWithDeathFlower",
