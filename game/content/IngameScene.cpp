@@ -25,10 +25,12 @@
 #include "game/combat/Tower.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/EnemyTemplates.h"
+#include "game/content/InfinityField.h"
 #include "game/content/IngamePools.h"
 #include "game/content/PerkEffectTemplates.h"
 #include "game/content/PerkPanelRig.h"
 #include "game/content/PersistentServices.h"
+#include "game/content/MovingFruitParts.h"
 #include "game/content/StageLists.h"
 #include "game/content/SwipeRig.h"
 #include "game/flow/ComboManager.h"
@@ -324,6 +326,7 @@ void Build(engine::World& world, SpriteCache& sprites) {
     stage->chapter3ClearGold = 1500;
 
     BuildField(world, sprites, *stage);
+    InfinityField::Build(world, *stage);
     BuildInterface(world, sprites, *stage, *run, *perks);
     SwipeRig::Build(world, sprites, *perks, *run);
 }
@@ -336,6 +339,7 @@ void IngameScene::Register(engine::World& world) {
 
 void IngameScene::Register(engine::World& world, std::shared_ptr<SpriteCache> sprites) {
     EnemyTemplates::Register(world, sprites);
+    MovingFruitParts::RegisterTemplates(world);
     EffectTemplates::Register(world, sprites);
     PerkEffectTemplates::Register(world, sprites);
     IngamePools::RegisterTemplates(world);
