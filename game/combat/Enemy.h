@@ -139,6 +139,10 @@ protected:
     // starts the game over), an "AttackBoomEffect", a shake and the log line; other layers do
     // nothing.
     void OnGroundContact(engine::Collider& other, const std::string& poolTag);
+    /// What a landed hit shows: a damage number (the damage rounded half to even) and an effect
+    /// at `hitPos`, critical ones on a critical hit, and a shake of `shakePower` (twice on a
+    /// critical hit).
+    void ShowHit(float damage, engine::Vector3 hitPos, bool isCritical, float shakePower);
     /// The base death routine to its end, then back to the pool `poolTag`.
     engine::Routine Cor_DieAndReturn(std::string poolTag);
 

@@ -2,7 +2,8 @@
 
 // Seam with combat: enemies and the swipe may call OnEnemyDied, EnemyAliveUIUpdate,
 // GameOver, CurrentStageRecord and read currentStage, isInfinityMode, attackableEnemyCount and
-// totalEnemyCount; nothing else of the run.
+// totalEnemyCount; spawners (the boss) append to aliveEnemies and spawn through enemyFactory;
+// nothing else of the run.
 
 #include <string>
 #include <vector>
