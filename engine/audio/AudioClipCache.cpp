@@ -1,17 +1,19 @@
 #include "engine/audio/AudioClipCache.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/WavDecoder.h"
 #include "engine/core/Log.h"
+#include "engine/io/RegularFile.h"
 
 namespace engine {
 
 namespace {
+
+// The longest clip of the game is a few seconds; this is minutes of CD-quality sound.
+constexpr std::size_t MaxClipBytes = std::size_t{32} << 20;
 
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
@@ -38,12 +40,16 @@ std::shared_ptr<const AudioClip> AudioClipCache::Load(const std::string& name) c
         return nullptr;
     }
     const std::filesystem::path path = soundsFolder / (name + ".wav");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const RegularFile::Contents file = RegularFile::Read(path, MaxClipBytes);
+    if (file.status == RegularFile::Status::Missing) {
         Log::Error("Sound clip not found: " + path.string());
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.status == RegularFile::Status::Unreadable) {
+        Log::Error("Sound clip " + path.string() + " is unreadable: " + file.reason);
+        return nullptr;
+    }
+    const std::vector<std::uint8_t> bytes(file.bytes.begin(), file.bytes.end());
     try {
         return std::make_shared<const AudioClip>(WavDecoder::Decode(name, bytes));
     } catch (const std::runtime_error& error) {

@@ -28,7 +28,28 @@ float EaseInOut(float u) {
     return 3.0f * s * s - 2.0f * s * s * s;
 }
 
-int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundHalfEven(float value) {
+    const float rounded = std::nearbyint(value);
+    if (std::isnan(rounded)) {
+        return 0;
+    }
+    // 2^31 is exact in single precision; every float below it fits an int.
+    if (rounded >= 2147483648.0f) {
+        return std::numeric_limits<int>::max();
+    }
+    if (rounded < -2147483648.0f) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(rounded);
+}
+
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    return sum;
+}
 
 float RoundHalfEvenFloat(float value) { return std::nearbyint(value); }
 

@@ -22,8 +22,11 @@ float LerpUnclamped(float a, float b, float t);
 float InverseLerp(float a, float b, float value);
 /// The ease-in-out curve 3u² − 2u³ of u clamped to 0..1.
 float EaseInOut(float u);
-/// Rounds to the nearest integer, ties to the even one (2.5 → 2, 3.5 → 4).
+/// Rounds to the nearest integer, ties to the even one (2.5 → 2, 3.5 → 4); values past the int
+/// range give its nearest end, NaN gives 0.
 int RoundHalfEven(float value);
+/// a + b, held at the int range's end instead of overflowing; counters and gold add through it.
+int SaturatingAdd(int a, int b);
 float RoundHalfEvenFloat(float value);
 /// Moves current towards target by at most maxDelta.
 float MoveTowards(float current, float target, float maxDelta);

@@ -21,10 +21,48 @@ float Normalize360(float degrees) {
 
 }  // namespace
 
-Affine2D Transform::LocalToWorld() const {
+const Transform::WorldPlacement& Transform::Placement() const {
+    if (!stale) {
+        return placement;
+    }
     const Affine2D local = Affine2D::FromTRS(localPosition.XY(), localRotation, {localScale.x, localScale.y});
     const Transform* parent = Parent();
-    return parent != nullptr ? parent->LocalToWorld() * local : local;
+    if (parent == nullptr) {
+        placement = {local, localPosition.z, localRotation, localScale};
+    } else {
+        const WorldPlacement& above = parent->Placement();
+        placement = {above.matrix * local, above.z + localPosition.z, above.degrees + localRotation,
+                     Vector3::Scale(above.scale, localScale)};
+    }
+    // With the caches off every read computes afresh.
+    stale = !object->GetWorld().CachesEnabled();
+    return placement;
+}
+
+void Transform::MarkChanged() {
+    ++changeCount;
+    if (stale) {
+        return;
+    }
+    stale = true;
+    for (const auto& child : object->children) {
+        child->transform.MarkChanged();
+    }
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    localPosition = position;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    localRotation = degrees;
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    localScale = scale;
+    MarkChanged();
 }
 
 Vector3 Transform::Position() const {
@@ -32,36 +70,27 @@ Vector3 Transform::Position() const {
     if (parent == nullptr) {
         return localPosition;
     }
-    const Vector2 xy = parent->LocalToWorld().Apply(localPosition.XY());
-    return {xy.x, xy.y, parent->WorldZ() + localPosition.z};
-}
-
-float Transform::WorldZ() const {
-    const Transform* parent = Parent();
-    return parent != nullptr ? parent->WorldZ() + localPosition.z : localPosition.z;
+    const WorldPlacement& above = parent->Placement();
+    const Vector2 xy = above.matrix.Apply(localPosition.XY());
+    return {xy.x, xy.y, above.z + localPosition.z};
 }
 
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
     if (parent == nullptr) {
-        localPosition = position;
+        SetLocalPosition(position);
         return;
     }
-    const Vector2 xy = parent->WorldToLocal().Apply(position.XY());
-    localPosition = {xy.x, xy.y, position.z - parent->WorldZ()};
+    const WorldPlacement& above = parent->Placement();
+    const Vector2 xy = above.matrix.Inverse().Apply(position.XY());
+    SetLocalPosition({xy.x, xy.y, position.z - above.z});
 }
 
-float Transform::Rotation() const {
-    float degrees = localRotation;
-    for (const Transform* parent = Parent(); parent != nullptr; parent = parent->Parent()) {
-        degrees += parent->localRotation;
-    }
-    return Normalize360(degrees);
-}
+float Transform::Rotation() const { return Normalize360(Placement().degrees); }
 
 void Transform::SetRotation(float degrees) {
     const Transform* parent = Parent();
-    localRotation = parent != nullptr ? degrees - parent->Rotation() : degrees;
+    SetLocalRotation(parent != nullptr ? degrees - parent->Rotation() : degrees);
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, float degrees) {
@@ -69,13 +98,7 @@ void Transform::SetPositionAndRotation(Vector3 position, float degrees) {
     SetRotation(degrees);
 }
 
-Vector3 Transform::LossyScale() const {
-    Vector3 scale = localScale;
-    for (const Transform* parent = Parent(); parent != nullptr; parent = parent->Parent()) {
-        scale = Vector3::Scale(scale, parent->localScale);
-    }
-    return scale;
-}
+Vector3 Transform::LossyScale() const { return Placement().scale; }
 
 Vector2 Transform::Right() const {
     const float radians = Rotation() * MathUtil::Deg2Rad;
@@ -88,13 +111,15 @@ Vector2 Transform::Up() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector2 xy = LocalToWorld().Apply(local.XY());
-    return {xy.x, xy.y, WorldZ() + local.z};
+    const WorldPlacement& world = Placement();
+    const Vector2 xy = world.matrix.Apply(local.XY());
+    return {xy.x, xy.y, world.z + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector2 xy = WorldToLocal().Apply(world.XY());
-    return {xy.x, xy.y, world.z - WorldZ()};
+    const WorldPlacement& own = Placement();
+    const Vector2 xy = own.matrix.Inverse().Apply(world.XY());
+    return {xy.x, xy.y, world.z - own.z};
 }
 
 Vector3 Transform::TransformDirection(Vector3 local) const {
@@ -141,12 +166,13 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
         world.AddRoot(self);
     }
 
+    MarkChanged();
     if (keepWorldPlacement) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = newParent != nullptr ? newParent->LossyScale() : Vector3::One();
         auto divide = [](float value, float by) { return by != 0.0f ? value / by : value; };
-        localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y), divide(worldScale.z, parentScale.z)};
+        SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y), divide(worldScale.z, parentScale.z)});
     }
     world.OnActiveChanged(*object);
 }

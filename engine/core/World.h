@@ -101,6 +101,12 @@ public:
     void SetMaxPhysicsStepsPerFrame(int steps) { maxPhysicsSteps = steps; }
     /// Tells every active component that the app lost (true) or regained (false) focus.
     void SetAppPaused(bool paused);
+    /// Whether the engine keeps what it worked out between reads and steps (world placements,
+    /// which bodies moved, the trigger candidates, the draw list) and integrates bodies without
+    /// shapes itself; on by default. Off, everything is worked out afresh each time, with the same
+    /// results at a higher cost. Set it before any object is created.
+    void SetCachesEnabled(bool enabled) { cachesEnabled = enabled; }
+    bool CachesEnabled() const { return cachesEnabled; }
 
     // Used by SceneObject, Transform and Component ----------------------------------------------
     void OnAttached(SceneObject& object, Component& component);
@@ -159,6 +165,7 @@ private:
     int maxPhysicsSteps = 8;
     int buildDepth = 0;
     bool listsDirty = false;
+    bool cachesEnabled = true;
     World* previous = nullptr;
 };
 

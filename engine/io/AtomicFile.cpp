@@ -1,5 +1,7 @@
 #include "engine/io/AtomicFile.h"
 
+#include "engine/core/Log.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -12,6 +14,11 @@
 namespace engine {
 namespace {
 
+// mkstemp's pattern: the six X become six characters of its choosing.
+constexpr std::size_t UniqueSuffixLength = 6;
+
+std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error) {
     throw std::system_error(error, std::generic_category(), what + " " + path.string());
 }
@@ -20,7 +27,8 @@ namespace {
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::filesystem::path& target) {
-        std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        std::string pattern =
+            (target.parent_path() / (TemporaryPrefix(target) + std::string(UniqueSuffixLength, 'X'))).string();
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         fd = ::mkstemp(name.data());
@@ -122,5 +130,29 @@ void AtomicFile::Write(std::string_view contents) const {
 }
 
 void AtomicFile::SetBeforeRename(Hook hook) { beforeRename = std::move(hook); }
+
+void AtomicFile::RemoveLeftovers() const {
+    const std::string prefix = TemporaryPrefix(target);
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    std::vector<std::filesystem::path> leftovers;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code typeError;
+        if (name.size() == prefix.size() + UniqueSuffixLength && name.compare(0, prefix.size(), prefix) == 0 &&
+            entry->symlink_status(typeError).type() == std::filesystem::file_type::regular) {
+            leftovers.push_back(entry->path());
+        }
+    }
+    for (const std::filesystem::path& leftover : leftovers) {
+        std::error_code removeError;
+        if (std::filesystem::remove(leftover, removeError)) {
+            Log::Info("Removed the leftover of an interrupted write: " + leftover.string());
+        } else {
+            Log::Warning("Cannot remove the leftover of an interrupted write: " + leftover.string() + " (" +
+                         removeError.message() + ")");
+        }
+    }
+}
 
 }  // namespace engine

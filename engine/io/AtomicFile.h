@@ -25,6 +25,11 @@ public:
     /// Test hook standing in for a crash before the rename: an exception it throws aborts the write.
     void SetBeforeRename(Hook hook);
 
+    /// Removes the temporary files that writes killed before their rename left beside the
+    /// target (".<name>.XXXXXX"); run at start-up, before this target is written. Other files
+    /// are never touched; a file that cannot be removed is left with a warning.
+    void RemoveLeftovers() const;
+
     const std::filesystem::path& Path() const { return target; }
 
 private:

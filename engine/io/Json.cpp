@@ -95,10 +95,14 @@ int ReadInt(const nlohmann::ordered_json& value) {
 
 float ReadFloat(const nlohmann::ordered_json& value) {
     const double number = ReadNumber(value);
-    if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    // The shortest text of the largest float ("3.4028235e+38") reads as a double just above it;
+    // everything below the half-way point to the next power of two rounds to it.
+    constexpr double roundsToLargest = 0x1.ffffffp127;
+    if (!(std::fabs(number) < roundsToLargest)) {
         throw JsonError(NumberText(value) + " is out of range");
     }
-    return static_cast<float>(number);
+    return std::fabs(number) <= largest ? static_cast<float>(number) : static_cast<float>(std::copysign(largest, number));
 }
 
 double ReadDouble(const nlohmann::ordered_json& value) {

@@ -1,7 +1,11 @@
 #include "engine/io/PersistentData.h"
 
 #include <cstdlib>
+#include <cerrno>
 #include <pwd.h>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -48,10 +52,25 @@ std::filesystem::path PersistentData::ChooseFolder(const std::filesystem::path& 
 }
 
 const std::filesystem::path& PersistentData::Folder() {
-    if (!created) {
-        std::filesystem::create_directories(folder);
-        created = true;
+    if (created) {
+        return folder;
     }
+    const auto unusable = [this](const std::string& reason) {
+        return std::runtime_error("the data folder " + folder.string() + " cannot be used: " + reason);
+    };
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw unusable(error.message());
+    }
+    if (!std::filesystem::is_directory(folder, error)) {
+        throw unusable(error ? error.message() : "not a folder");
+    }
+    // The save and the preferences are written as new files beside the old ones.
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw unusable(std::error_code(errno, std::generic_category()).message());
+    }
+    created = true;
     return folder;
 }
 

@@ -18,8 +18,8 @@ public:
     static std::filesystem::path ChooseFolder(const std::filesystem::path& option, std::string_view dataDirVariable,
                                               std::string_view xdgDataHome, std::string_view home);
 
-    /// The folder, created (with its parents) on first use. Throws std::filesystem::filesystem_error
-    /// when it cannot be created.
+    /// The folder, created (with its parents) on first use. Throws std::runtime_error with a
+    /// one-line reason when it cannot be created, is not a folder, or cannot be written to.
     const std::filesystem::path& Folder();
 
     /// A file of the folder, which is created if needed.

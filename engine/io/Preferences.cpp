@@ -3,32 +3,37 @@
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Json.h"
+#include "engine/io/RegularFile.h"
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace engine {
+namespace {
 
-Preferences::Preferences(std::filesystem::path file_) : file(std::move(file_)) { LoadFile(); }
+// A few keys of settings; anything near this size is not a preferences file.
+constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file_) : file(std::move(file_)) {
+    AtomicFile(file).RemoveLeftovers();
+    LoadFile();
+}
 
 void Preferences::LoadFile() {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
+    const RegularFile::Contents contents = RegularFile::Read(file, MaxFileBytes);
+    if (contents.status == RegularFile::Status::Missing) {
         return;
     }
     const auto startEmpty = [this](const std::string& reason) {
         Log::Warning("Preferences file " + file.string() + " is unusable (" + reason + "); starting empty");
     };
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (!stream) {
-        startEmpty("cannot be read");
+    if (contents.status == RegularFile::Status::Unreadable) {
+        startEmpty(contents.reason);
         return;
     }
     try {
-        nlohmann::ordered_json document = Json::Parse(text.str());
+        nlohmann::ordered_json document = Json::Parse(contents.bytes);
         if (!document.is_object()) {
             startEmpty("not a JSON object");
             return;

@@ -9,14 +9,15 @@ namespace engine {
 
 /// A key-value store of integers, floats and strings kept as a JSON object in one file.
 /// Changes stay in memory until `Save`. A value read as another type than it was set gives the
-/// default. A file that cannot be read as such an object logs a warning and the store starts
-/// empty; the file itself is left as it is until the next save replaces it.
+/// default, and so does a number past the type's range. Only a regular file up to 1 MiB is read;
+/// a file that cannot be read as such an object logs a warning with the reason and the store
+/// starts empty; the file itself is left as it is until the next save replaces it.
 class Preferences {
 public:
     /// The file's usual name in the persistent data folder.
     static constexpr std::string_view FileName = "preferences.json";
 
-    /// Loads the file when it exists.
+    /// Removes leftovers of interrupted saves beside the file, then loads it when it exists.
     explicit Preferences(std::filesystem::path file);
 
     int GetInt(std::string_view key, int defaultValue = 0) const;

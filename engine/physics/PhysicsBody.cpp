@@ -4,16 +4,33 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
+namespace {
+
+b2BodyType ToBox2D(RigidbodyType type) {
+    switch (type) {
+    case RigidbodyType::Dynamic:
+        return b2_dynamicBody;
+    case RigidbodyType::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType::Static:
+        break;
+    }
+    return b2_staticBody;
+}
+
+}  // namespace
 
 PhysicsBody::PhysicsBody(PhysicsWorld& world, SceneObject& owner, Rigidbody* ownerBody)
     : physics(&world), object(&owner), rigidbody(ownerBody) {
     pose = ReadPose();
     layer = owner.Layer();
+    syncedChanges = owner.GetTransform().ChangeCount();
 
     b2BodyDef definition;
     definition.position.Set(pose.position.x, pose.position.y);
@@ -46,12 +63,17 @@ void PhysicsBody::Detach(Collider& collider) {
 }
 
 void PhysicsBody::SyncFromTransform() {
+    const std::uint32_t changes = object->GetTransform().ChangeCount();
+    if (changes == syncedChanges && !shapeChanged && object->Layer() == layer && object->GetWorld().CachesEnabled()) {
+        return;
+    }
+    syncedChanges = changes;
     const Pose now = ReadPose();
     if (now.position != pose.position || now.rotation != pose.rotation) {
         body->SetTransform(b2Vec2(now.position.x, now.position.y), now.rotation * MathUtil::Deg2Rad);
         // A body put to sleep where it lay must notice that it was moved away from there; one that
         // only the transform moves has nothing to solve, and sleeps until something else wakes it.
-        body->SetAwake(!IsMovedOnlyByTransform());
+        SetAwake(!IsMovedOnlyByTransform());
         bodyPosition = now.position;
         bodyAngle = body->GetAngle();
     }
@@ -92,6 +114,8 @@ void PhysicsBody::SyncToTransform() {
     bodyPosition = {nowPosition.x, nowPosition.y};
     bodyAngle = nowAngle;
     pose = ReadPose();
+    // The body is where the transform now is: nothing to push back in.
+    syncedChanges = transform.ChangeCount();
 }
 
 void PhysicsBody::Park() {
@@ -99,20 +123,155 @@ void PhysicsBody::Park() {
         return;
     }
     parked = true;
-    body->SetEnabled(false);
+    UpdateEnabled();
     physics->Unregister(*this);
 }
 
-void PhysicsBody::Unpark(bool simulated) {
+void PhysicsBody::Unpark(bool value) {
     if (!parked) {
         return;
     }
     parked = false;
+    simulated = value;
     physics->Register(*this);
     // Caught up while out of the broad phase, so the shapes go back in once, at their new place.
+    body->SetEnabled(false);
     SyncFromTransform();
-    body->SetEnabled(simulated);
-    body->SetAwake(true);
+    UpdateEnabled();
+    SetAwake(true);
+}
+
+void PhysicsBody::SetSimulated(bool value) {
+    simulated = value;
+    UpdateEnabled();
+}
+
+bool PhysicsBody::IsMovedHere() const {
+    return rigidbody != nullptr && body->GetFixtureList() == nullptr && simulated && !parked &&
+           object->GetWorld().CachesEnabled();
+}
+
+void PhysicsBody::UpdateEnabled() { body->SetEnabled(!parked && simulated && !IsMovedHere()); }
+
+bool PhysicsBody::SetType(RigidbodyType type) {
+    const b2BodyType wanted = ToBox2D(type);
+    if (body->GetType() == wanted) {
+        return false;
+    }
+    // Box2D wakes a body whose type changes and drops its pushes.
+    body->SetType(wanted);
+    force = {};
+    torque = 0.0f;
+    sleepTime = 0.0f;
+    return true;
+}
+
+void PhysicsBody::SetLinearVelocity(Vector2 value) {
+    if (value.x * value.x + value.y * value.y > 0.0f && body->GetType() != b2_staticBody) {
+        sleepTime = 0.0f;
+    }
+    body->SetLinearVelocity({value.x, value.y});
+}
+
+void PhysicsBody::SetAngularVelocity(float radiansPerSecond) {
+    if (radiansPerSecond * radiansPerSecond > 0.0f && body->GetType() != b2_staticBody) {
+        sleepTime = 0.0f;
+    }
+    body->SetAngularVelocity(radiansPerSecond);
+}
+
+void PhysicsBody::AddForce(Vector2 push, bool impulse) {
+    if (impulse) {
+        WakeForPush();
+        body->ApplyLinearImpulseToCenter({push.x, push.y}, false);
+    } else if (!IsMovedHere()) {
+        body->ApplyForceToCenter({push.x, push.y}, true);
+    } else if (body->GetType() == b2_dynamicBody) {
+        WakeForPush();
+        force = force + push;
+    }
+}
+
+void PhysicsBody::AddTorque(float turn, bool impulse) {
+    if (impulse) {
+        WakeForPush();
+        body->ApplyAngularImpulse(turn, false);
+    } else if (!IsMovedHere()) {
+        body->ApplyTorque(turn, true);
+    } else if (body->GetType() == b2_dynamicBody) {
+        WakeForPush();
+        torque += turn;
+    }
+}
+
+void PhysicsBody::WakeForPush() {
+    if (body->GetType() == b2_dynamicBody && !body->IsAwake()) {
+        SetAwake(true);
+    }
+}
+
+void PhysicsBody::SetAwake(bool awake) {
+    body->SetAwake(awake);
+    if (body->GetType() == b2_staticBody) {
+        return;
+    }
+    sleepTime = 0.0f;
+    if (!awake) {
+        force = {};
+        torque = 0.0f;
+    }
+}
+
+void PhysicsBody::Integrate(float fixedDelta, Vector2 gravity) {
+    if (!IsMovedHere() || !body->IsAwake() || body->GetType() == b2_staticBody) {
+        force = {};
+        torque = 0.0f;
+        return;
+    }
+    // Box2D's island solve for a body alone, step for step and in its float order.
+    const float h = fixedDelta;
+    b2Vec2 c = body->GetWorldCenter();
+    float a = body->GetAngle();
+    b2Vec2 v = body->GetLinearVelocity();
+    float w = body->GetAngularVelocity();
+    if (body->GetType() == b2_dynamicBody) {
+        const float invMass = 1.0f / body->GetMass();
+        const float inertia = body->GetInertia();
+        const float invI = inertia > 0.0f ? 1.0f / inertia : 0.0f;
+        v += h * invMass * (body->GetGravityScale() * body->GetMass() * b2Vec2(gravity.x, gravity.y) + b2Vec2(force.x, force.y));
+        w += h * invI * torque;
+        v *= 1.0f / (1.0f + h * body->GetLinearDamping());
+        w *= 1.0f / (1.0f + h * body->GetAngularDamping());
+    }
+    const b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+        v *= b2_maxTranslation / translation.Length();
+    }
+    const float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) {
+        w *= b2_maxRotation / b2Abs(rotation);
+    }
+    c += h * v;
+    a += h * w;
+    body->SetTransform(c, a);
+    body->SetLinearVelocity(v);
+    body->SetAngularVelocity(w);
+    force = {};
+    torque = 0.0f;
+
+    if (!physics->Box2D().GetAllowSleeping()) {
+        return;
+    }
+    constexpr float linearTolerance = b2_linearSleepTolerance * b2_linearSleepTolerance;
+    constexpr float angularTolerance = b2_angularSleepTolerance * b2_angularSleepTolerance;
+    if (!body->IsSleepingAllowed() || w * w > angularTolerance || b2Dot(v, v) > linearTolerance) {
+        sleepTime = 0.0f;
+    } else {
+        sleepTime += h;
+    }
+    if (sleepTime >= b2_timeToSleep) {
+        SetAwake(false);
+    }
 }
 
 bool PhysicsBody::IsMovedOnlyByTransform() const {
@@ -132,7 +291,8 @@ PhysicsBody::Pose PhysicsBody::ReadPose() const {
 }
 
 void PhysicsBody::ShapesChanged() {
-    body->SetAwake(true);
+    UpdateEnabled();
+    SetAwake(true);
     if (rigidbody != nullptr) {
         rigidbody->ApplyMass();
     }

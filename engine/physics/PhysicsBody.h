@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "engine/physics/Rigidbody.h"
 
 class b2Body;
 
@@ -17,6 +19,12 @@ class SceneObject;
 /// One Box2D body under a scene object: a rigidbody's, or the static body of a collider that has
 /// none. It keeps the body and the object's transform in step: game moves of the transform
 /// teleport the body, and simulated moves of the body are written back to the transform.
+///
+/// A rigidbody's body without shapes is moved by the physics itself, by Box2D's rules for a body
+/// alone (gravity scale, forces and impulses, damping, the translation and rotation caps per
+/// step, sleeping), rather than as a Box2D island of its own: its Box2D body stays out of the
+/// simulation until a shape is attached. Motion goes through this class so that such a body
+/// sleeps exactly when Box2D's would.
 ///
 /// While its owner is disabled with its object, the body is parked: out of the simulation and the
 /// transform syncing, its shapes kept, so that enabling the object again (a pooled object's spawn)
@@ -43,7 +51,8 @@ public:
     void Detach(Collider& collider);
     /// An attached collider's outline changed; it is rebuilt at the next sync.
     void MarkShapeChanged() { shapeChanged = true; }
-    /// Teleports the body to the transform where the transform moved, rebuilds the shapes whose
+    /// Teleports the body to the transform where the transform moved (nothing is read while the
+    /// transform's change count stands where the last sync left it), rebuilds the shapes whose
     /// scale or outline changed and re-filters contacts after a layer change.
     void SyncFromTransform();
     /// Writes the body's position (z kept) and rotation into the transform when the simulation
@@ -55,6 +64,24 @@ public:
     /// Back into the syncing, caught up with the transform (place, scale, outlines, layer), and
     /// into the simulation when `simulated`.
     void Unpark(bool simulated);
+    /// Whether the body takes part in the simulation at all (a rigidbody's `simulated`).
+    void SetSimulated(bool value);
+    /// True while the physics moves the body itself (a simulated rigidbody's body without shapes).
+    bool IsMovedHere() const;
+
+    // Motion, with Box2D's meaning (a velocity or push that is not zero wakes the body) ---------------
+    /// Returns whether the type changed.
+    bool SetType(RigidbodyType type);
+    void SetLinearVelocity(Vector2 value);
+    void SetAngularVelocity(float radiansPerSecond);
+    /// Newtons at the centre of mass over the next step, or newton-seconds at once.
+    void AddForce(Vector2 force, bool impulse);
+    /// Newton-metres over the next step, or their impulse at once.
+    void AddTorque(float torque, bool impulse);
+    /// Asleep, the body drops its velocities and the forces added since the last step.
+    void SetAwake(bool awake);
+    /// One fixed step of a body the physics moves itself (see `IsMovedHere`); others are left alone.
+    void Integrate(float fixedDelta, Vector2 gravity);
 
     /// The body's place in the world's list of synced bodies, kept by that list.
     std::size_t RegistrySlot() const { return registrySlot; }
@@ -67,6 +94,10 @@ private:
         Vector2 scale;
     };
     Pose ReadPose() const;
+    /// Wakes the body if it sleeps, as Box2D does before a push.
+    void WakeForPush();
+    /// The Box2D body is in Box2D's simulation while simulated and not moved here.
+    void UpdateEnabled();
     /// A kinematic body at rest that touches nothing: moving it leaves Box2D nothing to solve.
     bool IsMovedOnlyByTransform() const;
     void ShapesChanged();
@@ -81,7 +112,14 @@ private:
     Vector2 bodyPosition;
     float bodyAngle = 0.0f;
     int layer = 0;
+    // The transform's change count when the body and the transform last agreed.
+    std::uint32_t syncedChanges = 0;
     std::size_t registrySlot = 0;
+    // The pushes and the rest time of a body moved here, which Box2D keeps for its own bodies.
+    Vector2 force;
+    float torque = 0.0f;
+    float sleepTime = 0.0f;
+    bool simulated = true;
     bool shapeChanged = false;
     bool parked = false;
 };

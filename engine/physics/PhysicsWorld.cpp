@@ -86,7 +86,9 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::PhysicsStep(float fixedDelta) {
     SyncTransforms();
     world->Step(fixedDelta, VelocityIterations, PositionIterations);
+    const Vector2 gravity = Gravity();
     for (PhysicsBody* body : bodies) {
+        body->Integrate(fixedDelta, gravity);
         body->SyncToTransform();
     }
     triggers->Update(colliders);

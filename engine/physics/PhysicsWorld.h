@@ -26,7 +26,7 @@ class World;
 /// (`world.AddSystem<PhysicsWorld>()`).
 ///
 /// Each step: every moved transform is pushed into its body, the simulation advances by the fixed
-/// step, moved bodies are written back to their transforms, then trigger contacts are reported.
+/// step (bodies without shapes are moved by their `PhysicsBody`), moved bodies are written back to their transforms, then trigger contacts are reported.
 /// Every query first pushes moved transforms in, so it sees the scene as it is at that moment.
 /// Casts and overlaps report trigger colliders too.
 class PhysicsWorld final : public EngineSystem {

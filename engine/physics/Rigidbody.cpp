@@ -14,18 +14,8 @@ namespace engine {
 namespace {
 
 constexpr float MinimumMass = 0.0001f;
-
-b2BodyType ToBox2D(RigidbodyType type) {
-    switch (type) {
-    case RigidbodyType::Dynamic:
-        return b2_dynamicBody;
-    case RigidbodyType::Kinematic:
-        return b2_kinematicBody;
-    case RigidbodyType::Static:
-        break;
-    }
-    return b2_staticBody;
-}
+// A body without colliders turns as a uniform disc of this radius (world units) and its mass.
+constexpr float ShapelessRadius = 1.0f;
 
 }  // namespace
 
@@ -36,7 +26,7 @@ Rigidbody::~Rigidbody() = default;
 void Rigidbody::SetBodyType(RigidbodyType value) {
     type = value;
     if (Body() != nullptr) {
-        body->Box2D().SetType(ToBox2D(type));
+        body->SetType(type);
         ApplyMass();
     }
 }
@@ -64,7 +54,7 @@ Vector2 Rigidbody::Velocity() const {
 void Rigidbody::SetVelocity(Vector2 value) {
     velocity = value;
     if (Body() != nullptr) {
-        body->Box2D().SetLinearVelocity({value.x, value.y});
+        body->SetLinearVelocity(value);
     }
 }
 
@@ -75,7 +65,7 @@ float Rigidbody::AngularVelocity() const {
 void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
     angularVelocity = degreesPerSecond;
     if (Body() != nullptr) {
-        body->Box2D().SetAngularVelocity(degreesPerSecond * MathUtil::Deg2Rad);
+        body->SetAngularVelocity(degreesPerSecond * MathUtil::Deg2Rad);
     }
 }
 
@@ -83,22 +73,14 @@ void Rigidbody::AddForce(Vector2 force, ForceMode mode) {
     if (Body() == nullptr || !simulated) {
         return;
     }
-    if (mode == ForceMode::Impulse) {
-        body->Box2D().ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    } else {
-        body->Box2D().ApplyForceToCenter({force.x, force.y}, true);
-    }
+    body->AddForce(force, mode == ForceMode::Impulse);
 }
 
 void Rigidbody::AddTorque(float torque, ForceMode mode) {
     if (Body() == nullptr || !simulated) {
         return;
     }
-    if (mode == ForceMode::Impulse) {
-        body->Box2D().ApplyAngularImpulse(torque, true);
-    } else {
-        body->Box2D().ApplyTorque(torque, true);
-    }
+    body->AddTorque(torque, mode == ForceMode::Impulse);
 }
 
 void Rigidbody::SetFreezeRotation(bool value) {
@@ -112,7 +94,7 @@ void Rigidbody::SetFreezeRotation(bool value) {
 void Rigidbody::SetSimulated(bool value) {
     simulated = value;
     if (Body() != nullptr) {
-        body->Box2D().SetEnabled(value);
+        body->SetSimulated(value);
     }
 }
 
@@ -121,7 +103,7 @@ void Rigidbody::OnEnable() {
     if (body == nullptr) {
         body = std::make_unique<PhysicsBody>(PhysicsWorld::Of(GetWorld()), GetObject(), this);
         ApplySettings();
-        body->Box2D().SetEnabled(simulated);
+        body->SetSimulated(simulated);
     } else {
         ApplySettings();
         body->Unpark(simulated);
@@ -142,7 +124,7 @@ void Rigidbody::OnDisable() {
     // The colliders look for this rigidbody's body while they move, so it must be gone first.
     inSimulation = false;
     // Asleep, the body also drops the forces added since the last step.
-    body->Box2D().SetAwake(false);
+    body->SetAwake(false);
     body->Park();
     if (GetObject().IsActiveInScene()) {
         // Disabled on its own: the colliders stay, as static ones.
@@ -166,8 +148,12 @@ void Rigidbody::ApplyMass() {
     box2d.ResetMassData();
     b2MassData data;
     box2d.GetMassData(&data);
-    const float factor = data.mass > 0.0f ? mass / data.mass : 0.0f;
-    data.I *= factor;
+    if (box2d.GetFixtureList() == nullptr) {
+        // Box2D gives a body without shapes no inertia, so a torque would never turn it.
+        data.I = 0.5f * mass * ShapelessRadius * ShapelessRadius;
+    } else {
+        data.I *= data.mass > 0.0f ? mass / data.mass : 0.0f;
+    }
     data.mass = mass;
     box2d.SetMassData(&data);
 }
@@ -175,12 +161,12 @@ void Rigidbody::ApplyMass() {
 void Rigidbody::ApplySettings() {
     b2Body& box2d = body->Box2D();
     // A parked body kept its mass; only a change since then calls for it again.
-    const bool massChanged = massStale || box2d.GetType() != ToBox2D(type) || box2d.IsFixedRotation() != freezeRotation;
-    box2d.SetType(ToBox2D(type));
+    const bool rotationChanged = box2d.IsFixedRotation() != freezeRotation;
+    const bool massChanged = body->SetType(type) || massStale || rotationChanged;
     box2d.SetGravityScale(gravityScale);
     box2d.SetFixedRotation(freezeRotation);
-    box2d.SetLinearVelocity({velocity.x, velocity.y});
-    box2d.SetAngularVelocity(angularVelocity * MathUtil::Deg2Rad);
+    body->SetLinearVelocity(velocity);
+    body->SetAngularVelocity(angularVelocity * MathUtil::Deg2Rad);
     if (massChanged) {
         ApplyMass();
     }

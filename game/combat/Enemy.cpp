@@ -354,8 +354,14 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Enemy::OnGroundContact(engine::Collider& other, const std::string& poolTag) {
+    if (LandOnGround(other, poolTag)) {
+        LogGroundContact();
+    }
+}
+
+bool Enemy::LandOnGround(engine::Collider& other, const std::string& poolTag) {
     if (!IsGround(other)) {
-        return;
+        return false;
     }
     GameManager::instance->GameOverEffect(&GetObject());
     isGrounded = true;
@@ -370,7 +376,17 @@ void Enemy::OnGroundContact(engine::Collider& other, const std::string& poolTag)
     if (CameraShake::instance.IsAlive()) {
         CameraShake::instance->Shake(0.06f, 0.06f);
     }
-    LogGroundContact();
+    return true;
+}
+
+void Enemy::SpawnIntoAliveList(const std::string& poolTag) {
+    engine::SceneObject* spawned = ObjectPool::SpawnFromPool(poolTag, GetTransform().Position());
+    if (spawned == nullptr) {
+        return;
+    }
+    if (auto* child = spawned->GetComponent<Enemy>()) {
+        StageManager::instance->aliveEnemies.emplace_back(child);
+    }
 }
 
 engine::Routine Enemy::Cor_DieAndReturn(std::string poolTag) {

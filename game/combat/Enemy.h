@@ -143,6 +143,12 @@ protected:
     /// at `hitPos`, critical ones on a critical hit, and a shake of `shakePower` (twice on a
     /// critical hit).
     void ShowHit(float damage, engine::Vector3 hitPos, bool isCritical, float shakePower);
+    bool IsGround(const engine::Collider& other) const;
+    /// The ground handler without its log line; true when `other` was the ground.
+    bool LandOnGround(engine::Collider& other, const std::string& poolTag);
+    /// Takes an enemy from the pool `poolTag` at this enemy's position and appends it to the
+    /// stage controller's alive list, so the stage is not clear while it lives.
+    void SpawnIntoAliveList(const std::string& poolTag);
     /// The base death routine to its end, then back to the pool `poolTag`.
     engine::Routine Cor_DieAndReturn(std::string poolTag);
 
@@ -155,7 +161,6 @@ private:
     const EditorStageData* GetCurrentStageData() const;
     /// The stage's total enemy count, 1 when it is not above 0.
     static float ShareDivisor();
-    bool IsGround(const engine::Collider& other) const;
     void LogGroundContact() const;
     void RotateIndicator();
     void ReturnAllSheaths();

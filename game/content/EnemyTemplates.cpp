@@ -15,9 +15,13 @@
 #include "game/combat/Banana.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/GoldApple.h"
+#include "game/combat/Grape.h"
+#include "game/combat/GrapeKernels.h"
 #include "game/combat/Melon.h"
 #include "game/combat/MiniApple.h"
-#include "game/combat/StandInFruit.h"
+#include "game/combat/WaterMelon.h"
+#include "game/content/HiddenMarker.h"
+#include "game/content/MovingFruitParts.h"
 
 namespace game {
 namespace {
@@ -36,16 +40,6 @@ struct EnemyRow {
 
 constexpr int kEnemyOrder = 10;
 
-engine::SceneObject& Marker(engine::SceneObject& root, engine::SpriteCache& sprites, const char* name,
-                            const char* file, int order) {
-    engine::SceneObject& marker = root.CreateChild(name);
-    auto* look = marker.AddComponent<engine::SpriteRenderer>();
-    look->sprite = sprites.Load(file);
-    look->sortingOrder = order;
-    marker.SetActive(false);
-    return marker;
-}
-
 template <class Kind>
 Enemy* Attach(engine::SceneObject& root, engine::SpriteCache& /*sprites*/) {
     return root.AddComponent<Kind>();
@@ -53,43 +47,38 @@ Enemy* Attach(engine::SceneObject& root, engine::SpriteCache& /*sprites*/) {
 
 Enemy* AttachApple(engine::SceneObject& root, engine::SpriteCache& sprites) {
     auto* apple = root.AddComponent<Apple>();
-    apple->tutorialMidPoint = &Marker(root, sprites, "TutorialMidPoint", "TutorialMarker.svg", kEnemyOrder + 2);
+    apple->tutorialMidPoint = &HiddenMarker(root, sprites, "TutorialMidPoint", "TutorialMarker.svg", kEnemyOrder + 2);
     return apple;
 }
 
 Enemy* AttachMelon(engine::SceneObject& root, engine::SpriteCache& sprites) {
     auto* melon = root.AddComponent<Melon>();
-    engine::SceneObject& streaks = Marker(root, sprites, "SpeedParticle", "SpeedStreaks.svg", kEnemyOrder - 1);
+    engine::SceneObject& streaks = HiddenMarker(root, sprites, "SpeedParticle", "SpeedStreaks.svg", kEnemyOrder - 1);
     streaks.GetTransform().SetLocalPosition({0.0f, 0.55f, 0.0f});
     melon->SetLooks(sprites.Load("Melon.svg"), sprites.Load("MelonAngry.svg"), &streaks);
     return melon;
 }
 
-Enemy* AttachStandIn(engine::SceneObject& root, const char* poolTag) {
-    auto* fruit = root.AddComponent<StandInFruit>();
-    fruit->poolTag = poolTag;
-    return fruit;
-}
+using Parts = MovingFruitParts;
 
-// Stage kinds in EnemyType order, then the two that other fruit spawn. The kinds that spawn or
-// move on their own (no attacher) stand in as plain fruit until their behaviour is written.
+// Stage kinds in EnemyType order, then the two that other fruit spawn.
 constexpr EnemyRow kStageKinds[] = {
     {"Apple", "Apple.svg", 3.0f, 1.0f, false, AttachApple},
-    {"WaterMelon", "WaterMelon.svg", 8.0f, 0.7f, false, nullptr},
+    {"WaterMelon", "WaterMelon.svg", 8.0f, 0.7f, false, Attach<WaterMelon>},
     {"Banana", "Banana.svg", 3.0f, 1.3f, false, Attach<Banana>},
-    {"Orange", "Orange.svg", 4.0f, 1.0f, false, nullptr},
-    {"Grape", "Grape.svg", 5.0f, 0.9f, false, nullptr},
+    {"Orange", "Orange.svg", 4.0f, 1.0f, false, Parts::AttachOrange},
+    {"Grape", "Grape.svg", 5.0f, 0.9f, false, Attach<Grape>},
     {"AbocadoLength", "AbocadoLength.svg", 5.0f, 1.0f, false, Attach<AbocadoLength>},
     {"AbocadoWidth", "AbocadoWidth.svg", 5.0f, 1.0f, false, Attach<AbocadoWidth>},
     {"MiniApple", "MiniApple.svg", 2.0f, 1.4f, false, Attach<MiniApple>},
     {"Melon", "Melon.svg", 6.0f, 0.8f, false, AttachMelon},
-    {"Coconut", "Coconut.svg", 6.0f, 0.8f, false, nullptr},
+    {"Coconut", "Coconut.svg", 6.0f, 0.8f, false, Parts::AttachCoconut},
     {"GoldApple", "GoldApple.svg", 4.0f, 1.6f, false, Attach<GoldApple>},
 };
 
 constexpr EnemyRow kSpawnedKinds[] = {
-    {"GrapeKernel", "Grape.svg", 1.5f, 1.5f, true, nullptr},
-    {"WaterMelonPiece", "WaterMelon.svg", 2.0f, 1.2f, true, nullptr},
+    {"GrapeKernel", "GrapeKernel.svg", 1.5f, 1.5f, true, Attach<GrapeKernels>},
+    {"WaterMelonPiece", "WaterMelonPiece.svg", 2.0f, 1.2f, true, Parts::AttachWaterMelonPiece},
 };
 
 void RegisterKind(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites,
@@ -106,14 +95,14 @@ void RegisterKind(engine::World& world, const std::shared_ptr<engine::SpriteCach
         auto* body = root.AddComponent<engine::CircleCollider>();
         body->SetRadius(0.45f);
         body->SetTrigger(true);
-        Enemy* enemy = row.attach != nullptr ? row.attach(root, *sprites) : AttachStandIn(root, row.name);
+        Enemy* enemy = row.attach(root, *sprites);
         enemy->baseHp = row.baseHp;
         enemy->maxHP = row.baseHp;
         enemy->fallSpeed = row.fallSpeed;
         enemy->isSubEnemy = row.isSubEnemy;
         enemy->SetHitMaterial(hitFlash);
-        enemy->midpoint = &Marker(root, *sprites, "midpoint", "Midpoint.svg", kEnemyOrder + 1);
-        enemy->shield = &Marker(root, *sprites, "shield", "Shield.svg", kEnemyOrder + 1);
+        enemy->midpoint = &HiddenMarker(root, *sprites, "midpoint", "Midpoint.svg", kEnemyOrder + 1);
+        enemy->shield = &HiddenMarker(root, *sprites, "shield", "Shield.svg", kEnemyOrder + 1);
     });
 }
 

@@ -14,8 +14,7 @@ namespace game {
 
 /// The enemy templates, each named after its pool tag: a sprite, a trigger collider, the kind's
 /// component with its designer values and hit flash, and the hidden midpoint and shield children
-/// (the apple's tutorial marker and the melon's faces and streaks too). The kinds whose behaviour
-/// is not written yet carry the plain `Enemy`.
+/// (the apple's and coconut's tutorial markers, the melon's faces and streaks, the bounce poses).
 class EnemyTemplates {
 public:
     /// Registers the eleven kinds that stages place and the two that other fruit spawn.

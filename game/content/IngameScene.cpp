@@ -29,6 +29,7 @@
 #include "game/content/MonkeyBossRig.h"
 #include "game/content/PerkEffectTemplates.h"
 #include "game/content/PersistentServices.h"
+#include "game/content/MovingFruitParts.h"
 #include "game/content/StageLists.h"
 #include "game/content/SwipeRig.h"
 #include "game/flow/ComboManager.h"
@@ -338,6 +339,7 @@ void IngameScene::Register(engine::World& world) {
 
 void IngameScene::Register(engine::World& world, std::shared_ptr<SpriteCache> sprites) {
     EnemyTemplates::Register(world, sprites);
+    MovingFruitParts::RegisterTemplates(world);
     EffectTemplates::Register(world, sprites);
     PerkEffectTemplates::Register(world, sprites);
     IngamePools::RegisterTemplates(world);

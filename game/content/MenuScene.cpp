@@ -14,11 +14,19 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/io/FileServices.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/content/BootScene.h"
+#include "game/content/ChapterPage.h"
 #include "game/content/MenuWidgets.h"
+#include "game/content/UpgradePage.h"
+#include "game/flow/Fade.h"
 #include "game/flow/SaveManager.h"
+#include "game/menu/MessagePopup.h"
 #include "game/menu/NestedScrollManager.h"
 #include "game/menu/ScrollScript.h"
+#include "game/menu/StatsUpgrade.h"
 
 namespace game {
 namespace {
@@ -47,15 +55,16 @@ struct PageInfo {
     const char* page;
     const char* title;
     const char* tab;
+    const char* icon;
 };
 
 // Left to right; the menu opens on the middle page.
 constexpr std::array<PageInfo, NestedScrollManager::SIZE> kPages{{
-    {"UpgradePage", "UPGRADE", "Upgrade"},
-    {"SkillPage", "SKILL", "Skill"},
-    {"ChapterPage", "", "Play"},
-    {"PerkPage", "PERKS", "Perks"},
-    {"RankingPage", "RANKING", "Ranking"},
+    {"UpgradePage", "UPGRADE", "Upgrade", "MenuTabUpgrade.svg"},
+    {"SkillPage", "SKILL", "Skill", "MenuTabSkill.svg"},
+    {"ChapterPage", "", "Play", "MenuTabPlay.svg"},
+    {"PerkPage", "PERKS", "Perks", "MenuTabPerks.svg"},
+    {"RankingPage", "RANKING", "Ranking", "MenuTabRanking.svg"},
 }};
 
 void PageTitle(SceneObject& page, const char* title) {
@@ -149,7 +158,8 @@ Pager BuildPager(SceneObject& canvas) {
     return pager;
 }
 
-void BuildTabBar(SceneObject& canvas, NestedScrollManager& manager) {
+// The tab bar; gives back the red dot on the upgrade tab.
+SceneObject& BuildTabBar(SceneObject& canvas, engine::SpriteCache& sprites, NestedScrollManager& manager) {
     SceneObject& bar = MenuWidgets::Box(canvas, "TabBar", kBottom, {},
                                         {kPageWidth, kTabBarHeight}, kBarColor);
     // A strip along the bar's top edge that follows the pager.
@@ -177,11 +187,14 @@ void BuildTabBar(SceneObject& canvas, NestedScrollManager& manager) {
         button.AddComponent<engine::Button>()->onClick.AddListener([pager, i] { pager->TabClick(i); });
         manager.BtnRect[static_cast<std::size_t>(i)] = button.GetComponent<engine::RectTransform>();
 
-        SceneObject& icon = MenuWidgets::Box(icons, ("TabIcon" + index).c_str(), {0.0f, 0.0f},
-                                             {kTabSize * (static_cast<float>(i) + 0.5f), 0.0f},
-                                             {kTabIconSize, kTabIconSize}, kAccent);
+        SceneObject& icon = MenuWidgets::Rect(icons, ("TabIcon" + index).c_str(), {0.0f, 0.0f},
+                                              {kTabSize * (static_cast<float>(i) + 0.5f), 0.0f},
+                                              {kTabIconSize, kTabIconSize});
         icon.GetComponent<engine::RectTransform>()->SetPivot(kMiddle);
-        icon.GetComponent<engine::Image>()->raycastTarget = false;
+        auto* picture = icon.AddComponent<engine::Image>();
+        picture->sprite = sprites.Load(kPages[static_cast<std::size_t>(i)].icon);
+        picture->preserveAspect = true;
+        picture->raycastTarget = false;
         // The first child is the selection mark, shown on the selected tab only.
         MenuWidgets::Label(icon, "Caption", kPages[static_cast<std::size_t>(i)].tab, kMiddle, {0.0f, -46.0f},
                            {160.0f, 30.0f}, 22)
@@ -189,9 +202,28 @@ void BuildTabBar(SceneObject& canvas, NestedScrollManager& manager) {
             .SetActive(false);
         manager.BtnImageRect[static_cast<std::size_t>(i)] = icon.GetComponent<engine::RectTransform>();
     }
+    SceneObject& dot = MenuWidgets::Box(*icons.Children().front(), "RedDot", kMiddle, {28.0f, 28.0f}, {22.0f, 22.0f},
+                                        engine::Color::FromBytes(229, 57, 53));
+    dot.GetComponent<engine::Image>()->raycastTarget = false;
+    dot.SetActive(false);
+    return dot;
 }
 
-void Build(engine::World& world) {
+// The menu's message popup, over the pages and the tabs; it lets the pointer through.
+SceneObject& BuildMessagePanel(SceneObject& canvas, StatsUpgrade& page) {
+    SceneObject& panel = MenuWidgets::Box(canvas, "MessagePanel", kMiddle, {0.0f, 200.0f}, {900.0f, 220.0f},
+                                          engine::Color(0.05f, 0.07f, 0.12f, 0.92f));
+    panel.GetComponent<engine::Image>()->raycastTarget = false;
+    panel.AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    panel.AddComponent<MessagePopup>();
+    engine::Text& text = MenuWidgets::Label(panel, "MessagePanelText", "", kMiddle, {}, {860.0f, 200.0f}, 52);
+    panel.SetActive(false);
+    page.messagePanel = &panel;
+    page.messagePanelText = &text;
+    return panel;
+}
+
+void Build(engine::World& world, engine::SpriteCache& sprites) {
     // Started on its own (from the command line), the menu brings the start-up it would have
     // found kept from the title.
     if (!SaveManager::instance.IsAlive()) {
@@ -200,7 +232,7 @@ void Build(engine::World& world) {
     SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     Pager pager = BuildPager(canvas);
-    BuildTabBar(canvas, *pager.manager);
+    SceneObject& redDot = BuildTabBar(canvas, sprites, *pager.manager);
 
     // The pages, left to right, and the content root on each that its builder fills:
     // - UpgradePage: "UpgradeContent", the stat upgrades (above), and "SkinContent", the ghost
@@ -213,14 +245,15 @@ void Build(engine::World& world) {
     // A list's builder sets its content root's height to the list's.
     SceneObject& upgrade = *pager.pages[0];
     PageTitle(upgrade, kPages[0].title);
-    BelowTitle(upgrade, MenuScene::UpgradeContent, kPageTitleHeight, 900.0f);
+    StatsUpgrade& stats = UpgradePage::Build(BelowTitle(upgrade, MenuScene::UpgradeContent, kPageTitleHeight, 900.0f), sprites);
     BelowTitle(upgrade, MenuScene::SkinContent, kPageTitleHeight + 900.0f, 0.0f);
+    stats.redDot = &redDot;
 
     SceneObject& skill = *pager.pages[1];
     PageTitle(skill, kPages[1].title);
     BelowTitle(skill, MenuScene::SkillContent, kPageTitleHeight, 0.0f);
 
-    BelowTitle(*pager.pages[2], MenuScene::ChapterContent, 0.0f, 0.0f);
+    SceneObject& chapter = BelowTitle(*pager.pages[2], MenuScene::ChapterContent, 0.0f, 0.0f);
 
     ListPage(*pager.pages[3], MenuScene::PerkListContent);
     pager.pages[3]->FindDescendant("PageTitle")->GetComponent<engine::Text>()->text = kPages[3].title;
@@ -229,10 +262,20 @@ void Build(engine::World& world) {
     ListPage(ranking, MenuScene::RankingContent);
     ranking.FindDescendant("PageTitle")->GetComponent<engine::Text>()->text = kPages[4].title;
     MenuWidgets::Stretched(ranking, MenuScene::RankingFixed);
+
+    BuildMessagePanel(canvas, stats);
+    Fade& fade = MenuWidgets::SceneFade(world, canvas);
+    ChapterPage::Build(chapter, sprites, fade);
 }
 
 }  // namespace
 
-void MenuScene::Register(engine::World& world) { world.RegisterScene(Name, Build); }
+void MenuScene::Register(engine::World& world) {
+    Register(world, std::make_shared<engine::SpriteCache>(engine::FileServices::In(world).Assets().SpritesFolder().string()));
+}
+
+void MenuScene::Register(engine::World& world, std::shared_ptr<engine::SpriteCache> sprites) {
+    world.RegisterScene(Name, [sprites](engine::World& target) { Build(target, *sprites); });
+}
 
 }  // namespace game

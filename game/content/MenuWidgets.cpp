@@ -6,9 +6,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/World.h"
+#include "game/flow/Fade.h"
 #include "game/flow/FadeCurtain.h"
 
 namespace game {
+namespace {
+
+constexpr float kFadeInSeconds = 1.2f;
+constexpr float kFadeOutSeconds = 0.5f;
+
+}  // namespace
 
 engine::SceneObject& MenuWidgets::Rect(engine::SceneObject& parent, const char* name, engine::Vector2 anchor,
                                        engine::Vector2 position, engine::Vector2 size) {
@@ -67,6 +75,15 @@ engine::SceneObject& MenuWidgets::Curtain(engine::SceneObject& canvas, const cha
     fade->duration = seconds;
     curtain.SetActive(false);
     return curtain;
+}
+
+Fade& MenuWidgets::SceneFade(engine::World& world, engine::SceneObject& canvas) {
+    engine::SceneObject& fadeIn = Curtain(canvas, "FadeIn", 0.0f, 1.0f, kFadeInSeconds);
+    engine::SceneObject& fadeOut = Curtain(canvas, "FadeOut", 1.0f, 0.0f, kFadeOutSeconds);
+    auto* fade = world.CreateObject("Fade").AddComponent<Fade>();
+    fade->fadeIn = &fadeIn;
+    fade->fadeOut = &fadeOut;
+    return *fade;
 }
 
 }  // namespace game

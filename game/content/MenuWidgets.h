@@ -9,9 +9,12 @@
 namespace engine {
 class SceneObject;
 class Text;
+class World;
 }  // namespace engine
 
 namespace game {
+
+class Fade;
 
 /// Building blocks of the title and menu scenes' UI, in canvas pixels of the 1080 × 1920
 /// reference. Each returns the object it made, owned by its parent.
@@ -36,6 +39,9 @@ public:
     /// `seconds` each time it is shown; it blocks the pointer only when it is fading in.
     static engine::SceneObject& Curtain(engine::SceneObject& canvas, const char* name, float fromAlpha, float toAlpha,
                                         float seconds);
+    /// A scene's fade: "FadeOut" lifts from black as the scene opens, "FadeIn" darkens it
+    /// before the next scene loads. Both lie over everything made on `canvas` so far.
+    static Fade& SceneFade(engine::World& world, engine::SceneObject& canvas);
 };
 
 }  // namespace game

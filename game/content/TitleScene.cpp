@@ -14,8 +14,6 @@ namespace game {
 namespace {
 
 constexpr engine::Vector2 kMiddle{0.5f, 0.5f};
-constexpr float kFadeInSeconds = 1.2f;
-constexpr float kFadeOutSeconds = 0.5f;
 
 void Build(engine::World& world) {
     BootScene::BuildStartServices(world);
@@ -38,12 +36,8 @@ void Build(engine::World& world) {
                                                              {1000.0f, 100.0f});
     caption.fontSize = 56;
 
-    engine::SceneObject& fadeIn = MenuWidgets::Curtain(canvas, "FadeIn", 0.0f, 1.0f, kFadeInSeconds);
-    engine::SceneObject& fadeOut = MenuWidgets::Curtain(canvas, "FadeOut", 1.0f, 0.0f, kFadeOutSeconds);
-    auto* fade = world.CreateObject("Fade").AddComponent<Fade>();
-    fade->fadeIn = &fadeIn;
-    fade->fadeOut = &fadeOut;
-    title->fade = fade;
+    Fade& fade = MenuWidgets::SceneFade(world, canvas);
+    title->fade = &fade;
 }
 
 }  // namespace

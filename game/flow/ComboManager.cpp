@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/MathUtil.h"
 #include "engine/core/SceneObject.h"
 #include "game/services/WorldText.h"
 
@@ -19,7 +20,7 @@ void ComboManager::OnCreate() {
 }
 
 void ComboManager::ComboAdd(engine::Transform& pos) {
-    ++currentCombo;
+    currentCombo = engine::MathUtil::SaturatingAdd(currentCombo, 1);
     if (!comboText) {
         return;
     }

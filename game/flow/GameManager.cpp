@@ -105,7 +105,7 @@ engine::Routine GameManager::Cor_AddGold(engine::Vector3 enemyPos, float goldAmo
         AudioManager::instance->PlaySound(GetTransform().Position(), "골드", engine::Random::Range(1.0f, 1.1f), 1.0f,
                                           nullptr, 128);
     }
-    gainedGold += engine::MathUtil::RoundHalfEven(goldAmount);
+    gainedGold = engine::MathUtil::SaturatingAdd(gainedGold, engine::MathUtil::RoundHalfEven(goldAmount));
     if (gainedGoldText) {
         gainedGoldText->text = std::to_string(gainedGold);
     }
@@ -235,13 +235,17 @@ engine::Routine GameManager::Cor_CameraEffect(CameraEffectLook look, engine::Han
 void GameManager::AddMainGold() {
     if (!goldBanked) {
         goldBanked = true;
-        CurrencyManager::instance->heldGold += gainedGold;
+        int& held = CurrencyManager::instance->heldGold;
+        held = engine::MathUtil::SaturatingAdd(held, gainedGold);
     }
     SaveManager::instance->SaveCurrentPlayerData();
     engine::Log::Info("돈");
 }
 
-void GameManager::AddClearGold() { CurrencyManager::instance->heldGold += StageManager::instance->ClearGold(); }
+void GameManager::AddClearGold() {
+    int& held = CurrencyManager::instance->heldGold;
+    held = engine::MathUtil::SaturatingAdd(held, StageManager::instance->ClearGold());
+}
 
 void GameManager::TimeScalePause() {
     CameraShake::instance->StopShake(true);

@@ -34,22 +34,6 @@ namespace {
 
 constexpr int BossStage = 15;
 
-std::string EnumName(Chapter chapter) {
-    switch (chapter) {
-        case Chapter::Chapter1:
-            return "Chapter1";
-        case Chapter::Chapter2:
-            return "Chapter2";
-        case Chapter::Chapter3:
-            return "Chapter3";
-        case Chapter::GoldDungeon:
-            return "GoldDungeon";
-        case Chapter::InfinityMode:
-            return "InfinityMode";
-    }
-    return std::to_string(static_cast<int>(chapter));
-}
-
 Chapter CurrentChapter() {
     return ChapterManager::instance.IsAlive() ? ChapterManager::instance->currentChapter : Chapter::Chapter1;
 }
@@ -245,7 +229,7 @@ void StageManager::OnStageCleared() { StartRoutine(Cor_OnStageCleared()); }
 
 engine::Routine StageManager::Cor_OnStageCleared() {
     Log::Info(std::to_string(currentStage + 1) + " 스테이지 클리어");
-    ++currentStage;
+    currentStage = engine::MathUtil::SaturatingAdd(currentStage, 1);
     SetStageText();
     if (currentStage >= BossStage) {
         SetActive(boss, true);

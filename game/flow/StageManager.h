@@ -1,9 +1,9 @@
 #pragma once
 
 // Seam with combat: enemies and the swipe may call OnEnemyDied, EnemyAliveUIUpdate,
-// GameOver, CurrentStageRecord and read currentStage, isInfinityMode, attackableEnemyCount and
-// totalEnemyCount; spawners (the boss) append to aliveEnemies and spawn through enemyFactory;
-// nothing else of the run.
+// GameOver, CurrentStageRecord, read currentStage, isInfinityMode, attackableEnemyCount and
+// totalEnemyCount, and append the enemies they spawn to aliveEnemies; the boss spawns through
+// enemyFactory; nothing else of the run.
 
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "engine/core/MathUtil.h"
@@ -12,9 +14,28 @@ TEST(Math, RoundHalfEvenTable) {
     const struct {
         float value;
         int rounded;
-    } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {2.4999f, 2}, {2.5001f, 3}};
+    } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {2.4999f, 2}, {2.5001f, 3},
+                 // Past the int range the nearest end, not whatever the conversion makes of it.
+                 {3e9f, std::numeric_limits<int>::max()}, {-3e9f, std::numeric_limits<int>::min()},
+                 {2147483648.0f, std::numeric_limits<int>::max()}, {-2147483648.0f, std::numeric_limits<int>::min()},
+                 {std::numeric_limits<float>::infinity(), std::numeric_limits<int>::max()},
+                 {std::nanf(""), 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(MathUtil::RoundHalfEven(c.value), c.rounded) << c.value;
+    }
+}
+
+TEST(Math, SaturatingAddHoldsAtTheEndsOfTheRange) {
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
+    const struct {
+        int a;
+        int b;
+        int sum;
+    } cases[] = {{2, 3, 5}, {-2, -3, -5}, {max - 10, 40, max}, {max, max, max}, {max, min, -1},
+                 {min + 1, -5, min}, {min, -1, min}, {max - 1, 1, max}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(MathUtil::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
     }
 }
 

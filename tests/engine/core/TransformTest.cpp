@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "engine/core/World.h"
 
 namespace engine {
@@ -64,6 +68,60 @@ TEST(Transforms, SiblingOrder) {
     EXPECT_EQ(&parent.GetTransform().GetChild(2).GetObject(), &a);
     EXPECT_EQ(b.GetTransform().GetSiblingIndex(), 1);
     EXPECT_THROW(parent.GetTransform().SetParent(&a.GetTransform()), std::invalid_argument);
+}
+
+// A chain root → middle → leaf (and a spare root), changed step by step; after every step the
+// kept placements must read exactly as those of a world that works every read out afresh.
+struct Chain {
+    explicit Chain(bool caches) {
+        world.SetCachesEnabled(caches);
+        root = &world.CreateObject("root");
+        spare = &world.CreateObject("spare");
+        middle = &root->CreateChild("middle");
+        leaf = &middle->CreateChild("leaf");
+        leaf->GetTransform().SetLocalPosition({1, 2, 0.5f});
+        leaf->GetTransform().SetLocalRotation(15);
+    }
+    World world;
+    SceneObject* root;
+    SceneObject* spare;
+    SceneObject* middle;
+    SceneObject* leaf;
+};
+
+TEST(Transforms, KeptPlacementsFollowEveryChangeUpTheChain) {
+    const std::vector<std::pair<const char*, void (*)(Chain&)>> steps = {
+        {"root moved", [](Chain& c) { c.root->GetTransform().SetLocalPosition({3, -1, 2}); }},
+        {"root turned", [](Chain& c) { c.root->GetTransform().Rotate(30); }},
+        {"root scaled", [](Chain& c) { c.root->GetTransform().SetLocalScale({2, 0.5f, 1}); }},
+        {"middle set in world space", [](Chain& c) { c.middle->GetTransform().SetPositionAndRotation({4, 4, 0}, 200); }},
+        {"spare turned", [](Chain& c) { c.spare->GetTransform().SetLocalRotation(-70); }},
+        {"middle under spare, placement kept", [](Chain& c) { c.middle->GetTransform().SetParent(&c.spare->GetTransform(), true); }},
+        {"spare moved", [](Chain& c) { c.spare->GetTransform().Translate({1, 1, 1}); }},
+        {"middle back, local values kept", [](Chain& c) { c.middle->GetTransform().SetParent(&c.root->GetTransform(), false); }},
+        {"leaf to the root", [](Chain& c) { c.leaf->GetTransform().SetParent(nullptr, true); }},
+    };
+    Chain kept(true);
+    Chain fresh(false);
+    for (const auto& [name, change] : steps) {
+        SCOPED_TRACE(name);
+        const std::uint32_t before = kept.leaf->GetTransform().ChangeCount();
+        const Vector3 leafBefore = kept.leaf->GetTransform().Position();
+        change(kept);
+        change(fresh);
+        for (SceneObject* (Chain::*member) : {&Chain::root, &Chain::middle, &Chain::leaf}) {
+            const Transform& a = (kept.*member)->GetTransform();
+            const Transform& b = (fresh.*member)->GetTransform();
+            EXPECT_EQ(a.Position(), b.Position()) << (kept.*member)->Name();
+            EXPECT_EQ(a.Rotation(), b.Rotation()) << (kept.*member)->Name();
+            EXPECT_EQ(a.LossyScale(), b.LossyScale()) << (kept.*member)->Name();
+            EXPECT_EQ(a.TransformPoint({1, 1, 1}), b.TransformPoint({1, 1, 1})) << (kept.*member)->Name();
+        }
+        // Whatever moved the leaf in the world also advanced its change count.
+        if (kept.leaf->GetTransform().Position() != leafBefore) {
+            EXPECT_GT(kept.leaf->GetTransform().ChangeCount(), before);
+        }
+    }
 }
 
 }  // namespace

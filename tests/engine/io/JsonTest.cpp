@@ -166,6 +166,7 @@ TEST(JsonTest, NumbersOutsideTheirMembersTypeAreErrorsNotWrappedValues) {
     } cases[] = {
         {R"({"gold": 2147483647, "attackPower": -3.4e38})", ""},
         {R"({"gold": -2147483648})", ""},
+        {R"({"attackPower": 3.4028235e38})", ""},
         {R"({"gold": 12.0})", ""},
         {R"({"gold": 2147483648})", "gold: 2147483648 is out of range"},
         {R"({"gold": 4294967296})", "gold: 4294967296 is out of range"},

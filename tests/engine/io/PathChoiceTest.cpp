@@ -67,12 +67,29 @@ TEST(PersistentDataTest, CreatesTheFolderOnFirstUse) {
     EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "deep" / "slashfall"));
 }
 
-TEST(PersistentDataTest, AFolderThatCannotBeCreatedIsAnError) {
+TEST(PersistentDataTest, AFolderThatCannotBeMadeOrUsedIsAOneLineError) {
     TempFolder temp;
-    temp.Write("file", "x");
-    PersistentData data(temp.Path() / "file" / "slashfall");
-
-    EXPECT_THROW(data.Folder(), std::filesystem::filesystem_error);
+    const auto file = temp.Write("file", "x");
+    const struct {
+        std::filesystem::path folder;
+        const char* reason;
+    } cases[] = {
+        {file / "slashfall", "Not a directory"},
+        {file, "Not a directory"},
+        {"/dev/null", "Not a directory"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.folder);
+        PersistentData data(testCase.folder);
+        try {
+            data.Folder();
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "the data folder " + testCase.folder.string() + " cannot be used: " + testCase.reason);
+        }
+    }
+    EXPECT_EQ(TempFolder::Read(file), "x");
 }
 
 }  // namespace

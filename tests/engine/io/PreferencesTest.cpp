@@ -3,7 +3,10 @@
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -101,6 +104,50 @@ TEST_F(PreferencesTest, AnUnusableFileWarnsStartsEmptyAndSurvivesUntilTheNextSav
         preferences.Save();
         EXPECT_EQ(Preferences(file).GetString("TestStageFile"), "a");
     }
+}
+
+TEST_F(PreferencesTest, HostileFilesStartEmptyWithTheReasonInTheWarning) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    } cases[] = {
+        {"nested a hundred thousand deep",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f) << "{\"EditorPlayMode\": 1, \"x\": " << std::string(100000, '[') << std::string(100000, ']') << "}";
+         },
+         "nested deeper than 32 levels"},
+        {"a FIFO", [](const std::filesystem::path& f) { ::mkfifo(f.c_str(), 0644); }, "not a regular file"},
+        {"a link to /dev/zero", [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); },
+         "not a regular file"},
+        {"a symlink loop", [](const std::filesystem::path& f) { std::filesystem::create_symlink(f, f); },
+         "Too many levels of symbolic links"},
+        {"larger than a megabyte", [](const std::filesystem::path& f) { std::ofstream(f) << std::string((1 << 20) + 1, ' '); },
+         "larger than 1048576 bytes"},
+        {"the empty file", [](const std::filesystem::path& f) { std::ofstream{f}; }, "the text is empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        c.make(file);
+        LogCapture log;
+
+        Preferences preferences(file);
+
+        EXPECT_TRUE(log.Has(LogLevel::Warning, "Preferences file " + file.string() + " is unusable (" + c.reason +
+                                                   "); starting empty"));
+        EXPECT_FALSE(preferences.HasKey("EditorPlayMode"));
+    }
+}
+
+TEST_F(PreferencesTest, NumbersPastTheirTypeGiveTheDefault) {
+    folder.Write("preferences.json", R"({"big": 4294967296, "wide": 1e39, "fine": 7, "ratio": 0.5})");
+    const Preferences preferences(file);
+
+    EXPECT_EQ(preferences.GetInt("big", -1), -1);
+    EXPECT_EQ(preferences.GetFloat("wide", -1.0f), -1.0f);
+    EXPECT_EQ(preferences.GetInt("fine", -1), 7);
+    EXPECT_EQ(preferences.GetFloat("ratio", -1.0f), 0.5f);
 }
 
 TEST_F(PreferencesTest, NoFileIsNoWarning) {

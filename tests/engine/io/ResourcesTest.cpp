@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -78,6 +80,54 @@ TEST_F(ResourcesTest, SeveralFilesWithOneNameTakeTheFirstAndWarn) {
     EXPECT_EQ(resources.LoadText("Stages/Stage1"), R"({"enemies": []})");
 
     EXPECT_TRUE(log.Has(LogLevel::Warning, "Several files match the resource Stages/Stage1; using Stage1.json"));
+}
+
+TEST_F(ResourcesTest, EachKindTakesItsOwnExtensionFirstAndNeverABackupOrAHiddenFile) {
+    folder.Write("Resources/Stages/Chapter1_Stage1.bak", "backup");
+    folder.Write("Resources/Stages/Chapter1_Stage1.json", "stage");
+    folder.Write("Resources/Stages/Chapter1_Stage1.json~", "editor backup");
+    folder.Write("Resources/Stages/Only.bak", "backup");
+    folder.Write("Resources/Stages/.Hidden.json", "hidden");
+    folder.Write("Resources/KVB_Binary/Table.bytes", "blob");
+    folder.Write("Resources/KVB_Binary/Table.json", "rows");
+    const struct {
+        const char* path;
+        std::optional<std::string> text;
+    } texts[] = {
+        {"Stages/Chapter1_Stage1", "stage"},
+        {"Stages/Only", std::nullopt},
+        {"Stages/.Hidden", std::nullopt},
+        {"KVB_Binary/Table", "rows"},
+    };
+    for (const auto& c : texts) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Resources(folder.Path() / "Resources").LoadText(c.path), c.text);
+    }
+    const auto blob = Resources(folder.Path() / "Resources").LoadBytes("KVB_Binary/Table");
+    EXPECT_EQ(blob, (std::vector<std::uint8_t>{'b', 'l', 'o', 'b'}));
+}
+
+TEST_F(ResourcesTest, AResourceThatIsNotARegularFileIsNoneWithAnErrorNamingIt) {
+    ::mkfifo((folder.Path() / "Resources/Stages/Fifo.json").c_str(), 0644);
+    std::filesystem::create_symlink("/dev/zero", folder.Path() / "Resources/Stages/Zero.json");
+    std::filesystem::create_symlink(folder.Path() / "Resources/Stages/Loop.json", folder.Path() / "Resources/Stages/Loop.json");
+    folder.Write("Resources/Stages/Huge.json", std::string((4 << 20) + 1, ' '));
+    const struct {
+        const char* path;
+        const char* reason;
+    } cases[] = {
+        {"Stages/Fifo", "not a regular file"},
+        {"Stages/Zero", "not a regular file"},
+        {"Stages/Loop", "Too many levels of symbolic links"},
+        {"Stages/Huge", "larger than 4194304 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        EXPECT_FALSE(resources.LoadText(c.path).has_value());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Resource " + std::string(c.path) + " is unreadable: "));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.reason));
+    }
 }
 
 }  // namespace

@@ -211,6 +211,12 @@ TEST(Enemy, KillingTheLastOfTheStageClearsIt) {
         enemy->GetTransform().SetPosition({enemy->GetTransform().Position().x, 2.0f, 0.0f});
     }
     f.world.Frame();
+    // The stage's coconut shields the others until it is back in its pool.
+    Enemy& coconut = *f.Alive().back();
+    ASSERT_EQ(coconut.GetObject().Name(), "Coconut(Clone)");
+    Hit(coconut, coconut.currentHP);
+    f.world.RunUntil([&] { return !coconut.GetObject().IsActiveSelf(); });
+    f.world.Frame();
     for (Enemy* enemy : f.Alive()) {
         Hit(*enemy, enemy->currentHP);
     }
@@ -218,9 +224,9 @@ TEST(Enemy, KillingTheLastOfTheStageClearsIt) {
     EXPECT_EQ(ComboManager::instance->currentCombo, 4);
 }
 
-// A plain kind, and a kind that stands in as plain fruit until its own behaviour is written.
+// A plain kind, and a kind with behaviour of its own.
 TEST(Enemy, AFruitReachingTheGroundGoesBackReportsAndStartsTheGameOver) {
-    for (const EnemyType kind : {EnemyType::Banana, EnemyType::Coconut}) {
+    for (const EnemyType kind : {EnemyType::Banana, EnemyType::WaterMelon}) {
         SCOPED_TRACE(ToString(kind));
         FruitFixture f;
         Enemy& fruit = f.Spawn(kind, 0.5f, -2.0f);

@@ -53,6 +53,15 @@ TEST(FruitSplitPicture, TheHalvesOfAKilledFruitPartAlongItsCut) {
     f.world.Frame();
     const engine::PixelBuffer with = screen->ReadPixels();
     ASSERT_TRUE(screen->SavePng(std::string(SLASHFALL_BINARY_DIR) + "/fruit-split.png"));
+    // Each half alone too: the pieces tumble, so one may turn over where the other's cut side was.
+    std::vector<engine::PixelBuffer> alone;
+    for (engine::SpriteRenderer* shown : halves) {
+        for (engine::SpriteRenderer* half : halves) {
+            half->GetObject().SetActive(half == shown);
+        }
+        f.world.Frame();
+        alone.push_back(screen->ReadPixels());
+    }
     for (engine::SpriteRenderer* half : halves) {
         half->GetObject().SetActive(false);
     }
@@ -65,14 +74,14 @@ TEST(FruitSplitPicture, TheHalvesOfAKilledFruitPartAlongItsCut) {
         return engine::Vector2{at.x, at.y};
     };
     std::vector<engine::Vector2> centres;
-    for (engine::SpriteRenderer* half : halves) {
-        const engine::Transform& placement = half->GetTransform();
+    for (std::size_t i = 0; i < halves.size(); ++i) {
+        const engine::Transform& placement = halves[i]->GetTransform();
         const engine::Vector2 centre = placement.Position().XY();
-        const engine::Vector4 keep = half->PropertyVector("_CutDir0", {});
+        const engine::Vector4 keep = halves[i]->PropertyVector("_CutDir0", {});
         const engine::Vector2 into = placement.TransformDirection({keep.x, keep.y, 0.0f}).XY();
         centres.push_back(centre);
-        EXPECT_GT(Added(with, without, pixel(centre + into * 0.25f)), 0.3f) << "the half shows its own side";
-        EXPECT_LT(Added(with, without, pixel(centre - into * 0.15f)), 0.05f) << "and nothing of the other";
+        EXPECT_GT(Added(alone[i], without, pixel(centre + into * 0.25f)), 0.3f) << "the half shows its own side";
+        EXPECT_LT(Added(alone[i], without, pixel(centre - into * 0.15f)), 0.05f) << "and nothing of the other";
     }
     const engine::Vector2 across{-blade.y, blade.x};
     ASSERT_GT(std::abs(engine::Vector2::Dot(centres[1] - centres[0], across)), 0.1f) << "the halves have parted";

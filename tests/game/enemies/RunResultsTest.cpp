@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,25 @@ TEST(RunResults, TheRunsGoldIsBankedOnceAndSaved) {
 
     f.Run().AddClearGold();
     EXPECT_EQ(CurrencyManager::instance->heldGold, held + 40 + 500) << "chapter 1's clear reward";
+}
+
+TEST(RunResults, GoldHeldAndGainedStopsAtTheLargestAmountInsteadOfWrapping) {
+    constexpr int max = std::numeric_limits<int>::max();
+    FruitFixture f;
+    engine::Transform& at = f.Spawn(EnemyType::Banana).GetTransform();
+    f.Run().gainedGold = max - 1;
+    f.Run().AddGold(at, 1e12f);
+    f.RunScaledSeconds(0.55);
+    EXPECT_EQ(f.Run().gainedGold, max);
+
+    CurrencyManager::instance->heldGold = max - 10;
+    f.Run().AddMainGold();
+    EXPECT_EQ(CurrencyManager::instance->heldGold, max);
+    f.Run().AddClearGold();
+    EXPECT_EQ(CurrencyManager::instance->heldGold, max);
+    std::ifstream save(f.data.Path() / "playerData.json");
+    const std::string text{std::istreambuf_iterator<char>(save), {}};
+    EXPECT_NE(text.find("\"gold\": 2147483647,"), std::string::npos) << text;
 }
 
 TEST(RunResults, OneGainGivesAtMostOneLevelAndTheSurplusIsLost) {

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +58,10 @@ protected:
     TempFolder folder;
     engine::World world;
 };
+
+constexpr float inf = std::numeric_limits<float>::infinity();
+constexpr int intMax = std::numeric_limits<int>::max();
+constexpr int intMin = std::numeric_limits<int>::min();
 
 SaveData ClearedTutorial() {
     SaveData data;
@@ -152,19 +163,32 @@ TEST_F(SaveTest, MembersMissingFromTheFileTakeTheirDefaults) {
 TEST_F(SaveTest, AnUnusableFileIsReportedKeptAsideAndReplacedByTheNextSave) {
     struct Case {
         const char* what;
-        const char* text;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+        std::optional<std::string> keptText;  // what the copy aside holds, when it is a plain file
     };
+    const auto text = [](std::string contents) {
+        return [contents](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary) << contents; };
+    };
+    const std::string deep = "{\"gold\": 1, \"userName\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string huge = "{\"userName\": \"" + std::string(2 << 20, 'a') + "\"}";
     const Case cases[] = {
-        {"not JSON", "{\"gold\": 12,"},
-        {"a member of the wrong type", R"({"gold": "lots"})"},
-        {"not an object", "[1, 2, 3]"},
-        {"empty", ""},
+        {"not JSON", text("{\"gold\": 12,"), "parse error", "{\"gold\": 12,"},
+        {"not an object", text("[1, 2, 3]"), "SaveData must be a JSON object, but is array", "[1, 2, 3]"},
+        {"empty", text(""), "the text is empty", ""},
+        {"nested ten thousand deep", text(deep), "nested deeper than 32 levels", deep},
+        {"larger than a save can be", text(huge), "larger than 1048576 bytes", huge},
+        {"a FIFO", [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0644); }, "not a regular file", {}},
+        {"a link to an endless device", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
+         "not a regular file", {}},
+        {"a symlink loop", [](const std::filesystem::path& file) { std::filesystem::create_symlink(file, file); },
+         "Too many levels of symbolic links", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());
-        folder.Write("playerData.json", c.text);
+        c.make(SaveFile());
         engine::LogCapture log;
         engine::World app;
         UseDataFolder(app);
@@ -173,15 +197,142 @@ TEST_F(SaveTest, AnUnusableFileIsReportedKeptAsideAndReplacedByTheNextSave) {
         app.LoadSceneNow("Boot");
         app.Frame();
 
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "❌ 저장 데이터를 읽을 수 없습니다: "));
+        ASSERT_GE(log.Count(LogLevel::Error), 1);
+        const std::string firstError = std::find_if(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& e) {
+                                           return e.level == LogLevel::Error;
+                                       })->message;
+        EXPECT_EQ(firstError.rfind("❌ 저장 데이터를 읽을 수 없습니다: " + SaveFile().string() + " (", 0), 0u) << firstError;
+        EXPECT_NE(firstError.find(c.reason), std::string::npos) << firstError;
         EXPECT_FLOAT_EQ(Profile().attackPower, 30.0f);
         EXPECT_FALSE(Profile().tutorialClear);
-        EXPECT_EQ(TempFolder::Read(folder.Path() / "playerData.corrupt-1.json"), c.text);
-        EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+        const std::filesystem::path aside = folder.Path() / "playerData.corrupt-1.json";
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+        if (c.keptText) {
+            EXPECT_EQ(TempFolder::Read(aside), *c.keptText);
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(SaveFile())));
 
         Saves().SaveCurrentPlayerData();
         EXPECT_EQ(engine::Json::Read<SaveData>(TempFolder::Read(SaveFile())).attackPower, 30.0f);
     }
+}
+
+TEST_F(SaveTest, AMemberOfTheWrongTypeOrOutOfRangeTakesItsDefaultAndTheRestIsKept) {
+    struct Case {
+        const char* member;
+        const char* value;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"userName", "null", "userName: "},
+        {"gold", "1e300", "gold: 1e+300 is out of range"},
+        {"gold", "2147483648", "gold: 2147483648 is out of range"},
+        {"gold", "4294967296", "gold: 4294967296 is out of range"},
+        {"gold", "-5", "gold: -5 is below 0"},
+        {"gold", "\"lots\"", "gold: must be a number, but is string"},
+        {"attackPower", "1e39", "attackPower: 1e+39 is out of range"},
+        {"attackPower", "-1", "attackPower: -1.000000 is out of range"},
+        {"swipeCount", "0", "swipeCount: 0 is below 1"},
+        {"attackPowerLevel", "-3", "attackPowerLevel: -3 is below 1"},
+        {"swipeCountCost", "true", "swipeCountCost: must be a number, but is boolean"},
+        {"chapter2BestStage", "2.5", "chapter2BestStage: 2.5 is not a whole number"},
+        {"chaper1Clear", "1", "chaper1Clear: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " = " + c.value);
+        game::StatsUpgrade::instance.Reset();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        // Every member valid but the one under test, which the later duplicate key replaces.
+        nlohmann::ordered_json stored = engine::Json::Parse(engine::Json::WritePretty(ClearedTutorial()));
+        stored["gold"] = 321;
+        stored["attackPowerLevel"] = 4;
+        stored["userName"] = "닌자";
+        std::string text = engine::Json::Pretty(stored);
+        text.insert(text.size() - 2, ",\n    \"" + std::string(c.member) + "\": " + c.value);
+        folder.Write("playerData.json", text);
+        engine::LogCapture log;
+        engine::World app;
+        UseDataFolder(app);
+        app.RegisterScene("Boot", [](engine::World& w) { game::PersistentServices::Build(w); });
+        app.RegisterScene("03.Ingame", [](engine::World&) {});
+        app.LoadSceneNow("Boot");
+        app.Frame();
+
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "⚠️ 저장 데이터 항목을 기본값으로 읽었습니다: " + SaveFile().string() +
+                                                        " (" + c.problem))
+            << "one warning names the member";
+        EXPECT_TRUE(Profile().tutorialClear) << "the profile is not thrown away";
+        EXPECT_EQ(app.ActiveSceneName(), "Boot");
+        const SaveData loaded = Saves().Load();
+        const SaveData defaults;
+        EXPECT_EQ(loaded.gold, c.member == std::string("gold") ? defaults.gold : 321);
+        EXPECT_EQ(loaded.userName, c.member == std::string("userName") ? defaults.userName : "닌자");
+        EXPECT_EQ(loaded.attackPowerLevel, c.member == std::string("attackPowerLevel") ? 1 : 4);
+        EXPECT_FLOAT_EQ(loaded.attackPower, 30.0f);
+        EXPECT_EQ(loaded.swipeCount, 1);
+        EXPECT_EQ(TempFolder::Read(folder.Path() / "playerData.corrupt-1.json"), text) << "the original is copied aside";
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "playerData.corrupt-2.json")) << "once, not at every load";
+        EXPECT_EQ(TempFolder::Read(SaveFile()), text) << "the file itself waits for the next save";
+    }
+}
+
+TEST_F(SaveTest, EverySaveWrittenReadsBackWithoutAWarningAcrossExtremeProfiles) {
+    struct Case {
+        const char* what;
+        std::function<void(CurrencyManager&)> change;
+        std::function<void(const SaveData&)> check;
+    };
+    const Case cases[] = {
+        {"infinite stats", [](CurrencyManager& p) { p.attackPower = inf; p.criticalPlusDamage = -inf; },
+         [](const SaveData& d) { EXPECT_EQ(d.attackPower, std::numeric_limits<float>::max()); EXPECT_EQ(d.criticalPlusDamage, 0.0f); }},
+        {"NaN stats", [](CurrencyManager& p) { p.attackPower = std::nanf(""); p.criticalPlusDamage = std::nanf(""); },
+         [](const SaveData& d) { EXPECT_EQ(d.attackPower, 30.0f); EXPECT_EQ(d.criticalPlusDamage, 0.0f); }},
+        {"the largest values", [](CurrencyManager& p) { p.heldGold = intMax; p.swipeCount = intMax; p.chapter1BestStage = intMax; p.attackPower = 3.4e38f; },
+         [](const SaveData& d) { EXPECT_EQ(d.gold, intMax); EXPECT_EQ(d.swipeCount, intMax); EXPECT_EQ(d.chapter1BestStage, intMax); EXPECT_EQ(d.attackPower, 3.4e38f); }},
+        {"the smallest values", [](CurrencyManager& p) { p.heldGold = intMin; p.swipeCount = intMin; p.chapter3BestStage = -1; p.attackPower = -3.4e38f; },
+         [](const SaveData& d) { EXPECT_EQ(d.gold, 0); EXPECT_EQ(d.swipeCount, 1); EXPECT_EQ(d.chapter3BestStage, 0); EXPECT_EQ(d.attackPower, 0.0f); }},
+        {"a name that is not UTF-8, with controls and quotes", [](CurrencyManager& p) { p.userName = std::string("a\xff\xfe\"\\\n\0b", 9); },
+         [](const SaveData& d) { EXPECT_EQ(d.userName, std::string("a\xef\xbf\xbd\xef\xbf\xbd\"\\\n\0b", 13)); }},
+        {"a very long name", [](CurrencyManager& p) { p.userName = std::string(100000, 'n'); },
+         [](const SaveData& d) { EXPECT_EQ(d.userName.size(), 100000u); }},
+    };
+    Store(ClearedTutorial());
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(Profile());
+        Saves().SaveCurrentPlayerData();
+        std::vector<std::string> problems;
+        const SaveData written = engine::Json::ReadEachMember<SaveData>(TempFolder::Read(SaveFile()), problems);
+        EXPECT_TRUE(problems.empty()) << problems.front();
+        c.check(written);
+        engine::LogCapture log;
+        Saves().Load();
+        EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+    }
+}
+
+TEST_F(SaveTest, LeftoversOfInterruptedSavesAreRemovedAtStartUpAndNothingElse) {
+    Store(ClearedTutorial());
+    const std::vector<std::string> leftovers = {".playerData.json.a1B2c3", ".preferences.json.XyZ789"};
+    const std::vector<std::string> kept = {".playerData.json.bak", "playerData.json.a1B2c3", ".playerData.json.a1B2c3d",
+                                           ".other.json.a1B2c3", "playerData.corrupt-1.json"};
+    for (const std::string& name : leftovers) {
+        folder.Write(name, "{\"gold\": 1");
+    }
+    for (const std::string& name : kept) {
+        folder.Write(name, "keep");
+    }
+    Start();
+    engine::FileServices::In(world).Prefs();
+    std::vector<std::string> names = folder.Names();
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = kept;
+    expected.push_back("playerData.json");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
 }
 
 TEST_F(SaveTest, EveryFileKeptAsideGetsItsOwnName) {

@@ -44,7 +44,7 @@ public:
         world.AddSystem<engine::UiSystem>(world);
         game::TitleScene::Register(world);
         game::BootScene::Register(world);
-        game::MenuScene::Register(world);
+        game::MenuScene::Register(world, IngameFixture::SharedSprites());
         game::IngameScene::Register(world, IngameFixture::SharedSprites());
         world.LoadSceneNow(firstScene);
         world.Frame();

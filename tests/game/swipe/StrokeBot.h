@@ -9,7 +9,7 @@
 #include "game/flow/StageManager.h"
 
 /// A test player: it reads the fruits of the stage in play and aims one stroke at a time at the
-/// lowest fruit that can be hit, a quick horizontal slash through it, beside its critical spot so
+/// lowest fruit that can be hit (not one a coconut shields), a quick horizontal slash through it, beside its critical spot so
 /// that every stroke deals the same plain damage. It writes strokes; feeding them to the pointer
 /// is the fixture's job.
 class StrokeBot {
@@ -26,7 +26,8 @@ public:
         const game::Enemy* target = nullptr;
         for (const auto& entry : game::StageManager::instance->aliveEnemies) {
             const game::Enemy* fruit = entry.Get();
-            if (fruit == nullptr || fruit->IsDead() || !fruit->isAttackable || fruit->currentHP <= 0.0f) {
+            if (fruit == nullptr || fruit->IsDead() || !fruit->isAttackable || fruit->currentHP <= 0.0f ||
+                fruit->coconutChain()) {
                 continue;
             }
             const float y = fruit->GetTransform().Position().y;

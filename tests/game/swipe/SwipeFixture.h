@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
+#include "game/combat/Coconut.h"
 #include "game/combat/PerkManager.h"
 #include "game/combat/Player.h"
 #include "game/combat/Swipe.h"
@@ -28,10 +29,14 @@ public:
     game::Swipe& Swipe() const { return *game::PerkManager::instance->swipe; }
     game::Player& Avatar() const { return *Swipe().player; }
 
-    /// The stage's fruits, held still far above the field: tests place the ones they use.
+    /// The stage's fruits, held still far above the field: tests place the ones they use. Its
+    /// coconut links nothing here, so that the fruits placed beside it take their hits.
     std::vector<game::Enemy*> ParkFruits() {
         std::vector<game::Enemy*> fruits = game.Alive();
         for (std::size_t i = 0; i < fruits.size(); ++i) {
+            if (auto* coconut = dynamic_cast<game::Coconut*>(fruits[i])) {
+                coconut->enemyLayer = 0;
+            }
             fruits[i]->fallSpeed = 0.0f;
             fruits[i]->rotationSpeed = 0.0f;
             fruits[i]->GetTransform().SetPosition({-2.0f + static_cast<float>(i), 30.0f, 0.0f});
