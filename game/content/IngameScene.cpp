@@ -25,6 +25,7 @@
 #include "game/combat/Tower.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/EnemyTemplates.h"
+#include "game/content/InfinityField.h"
 #include "game/content/IngamePools.h"
 #include "game/content/MonkeyBossRig.h"
 #include "game/content/PerkEffectTemplates.h"
@@ -326,6 +327,7 @@ void Build(engine::World& world, SpriteCache& sprites) {
     stage->chapter3ClearGold = 1500;
 
     BuildField(world, sprites, *stage);
+    InfinityField::Build(world, *stage);
     BuildInterface(world, *stage, *run, *perks);
     stage->SetBoss(&MonkeyBossRig::Build(world, sprites));
     SwipeRig::Build(world, sprites, *perks, *run);

@@ -20,6 +20,7 @@
 #include "game/content/BootScene.h"
 #include "game/content/ChapterPage.h"
 #include "game/content/MenuWidgets.h"
+#include "game/content/RankingPage.h"
 #include "game/content/UpgradePage.h"
 #include "game/flow/Fade.h"
 #include "game/flow/SaveManager.h"
@@ -261,7 +262,8 @@ void Build(engine::World& world, engine::SpriteCache& sprites) {
     SceneObject& ranking = *pager.pages[4];
     ListPage(ranking, MenuScene::RankingContent);
     ranking.FindDescendant("PageTitle")->GetComponent<engine::Text>()->text = kPages[4].title;
-    MenuWidgets::Stretched(ranking, MenuScene::RankingFixed);
+    SceneObject& rankingFixed = MenuWidgets::Stretched(ranking, MenuScene::RankingFixed);
+    RankingPage::Build(world, *ranking.FindDescendant(MenuScene::RankingContent), rankingFixed, sprites);
 
     BuildMessagePanel(canvas, stats);
     Fade& fade = MenuWidgets::SceneFade(world, canvas);

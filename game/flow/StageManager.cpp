@@ -408,8 +408,66 @@ void StageManager::StartInfinityMode() {
     Log::Info("=== Infinity Mode 시작 ===");
     ranInfinityMode = true;
     DestroyAliveEnemies();
+    infinityKillCount = 0;
+    infinityStageClearing = false;
+    if (currentStage <= 0) {
+        currentStage = 1;
+    }
+    if (stageText) {
+        stageText->text = "STAGE" + std::to_string(currentStage);
+    }
+    StopRoutine(infinitySpawnCR);
+    infinitySpawnCR = StartRoutine(CR_InfinitySpawnLoop());
 }
 
-void StageManager::OnInfinityEnemyDied(Enemy& /*enemy*/) {}
+engine::Routine StageManager::CR_InfinitySpawnLoop() {
+    while (true) {
+        TrySpawnInfinityEnemy();
+        co_await engine::WaitSeconds(infinitySpawnInterval);
+    }
+}
+
+void StageManager::TrySpawnInfinityEnemy() {
+    if (static_cast<int>(aliveEnemies.size()) >= infinityMaxAliveEnemies) {
+        return;
+    }
+    if (infinitySpawnPoints.empty() || infinitySpawnTypes.empty()) {
+        return;
+    }
+    const int point = engine::Random::Range(0, static_cast<int>(infinitySpawnPoints.size()));
+    const int kind = engine::Random::Range(0, static_cast<int>(infinitySpawnTypes.size()));
+    const engine::SceneObject* place = infinitySpawnPoints[static_cast<std::size_t>(point)].Get();
+    if (place == nullptr) {
+        return;
+    }
+    Enemy* enemy = enemyFactory->CreateEnemy(infinitySpawnTypes[static_cast<std::size_t>(kind)],
+                                             place->GetTransform().Position(), 0.0f);
+    if (enemy != nullptr) {
+        aliveEnemies.emplace_back(enemy);
+        enemy->isMoveStop = false;
+    }
+}
+
+void StageManager::OnInfinityEnemyDied(Enemy& /*enemy*/) {
+    if (infinityStageClearing) {
+        return;
+    }
+    ++infinityKillCount;
+    Log::Info("[Infinity] Kill " + std::to_string(infinityKillCount) + "/" + std::to_string(infinityKillPerStage));
+    if (infinityKillCount >= infinityKillPerStage) {
+        InfinityStageClear();
+    }
+}
+
+void StageManager::InfinityStageClear() {
+    infinityStageClearing = true;
+    infinityKillCount = 0;
+    ++currentStage;
+    if (stageText) {
+        stageText->text = "STAGE" + std::to_string(currentStage);
+    }
+    Log::Info("[Infinity] 다음 스테이지 진입 → " + std::to_string(currentStage));
+    infinityStageClearing = false;
+}
 
 }  // namespace game

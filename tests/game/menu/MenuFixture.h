@@ -87,8 +87,10 @@ public:
         pointer->Release(engine::Time::RealTimePrecise(), Screen(finger));
         world.Frame();
     }
-    void Tap(const std::string& name) {
-        Press(CentreOf(name));
+    void Tap(const std::string& name) { Tap(Find(name)); }
+    void Tap(const engine::SceneObject& object) {
+        world.GetSystem<engine::UiSystem>()->Layout();
+        Press(object.GetComponent<engine::RectTransform>()->CanvasRect().Center());
         Release();
     }
     void Frames(int count) { world.RunFrames(count); }
