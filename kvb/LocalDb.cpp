@@ -1,5 +1,6 @@
 #include "kvb/LocalDb.h"
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -12,6 +13,8 @@
 namespace KVB {
 namespace {
 
+// How often the waiting routine looks whether the asynchronous opening has completed.
+constexpr float kInitializePollSeconds = 0.1f;
 constexpr std::string_view PasswordMessage = "[LocalDb] password는 빈 값이거나 null일 수 없습니다.";
 constexpr std::string_view NotInitializedMessage =
     "[LocalDb] 인스턴스를 가져오는데 실패했습니다.\n"
@@ -48,12 +51,14 @@ void CheckPassword(std::string_view password) {
     }
 }
 
+// One step of loading the blob at `blobPath`; a failure names the blob, since the cipher's and
+// the reader's own messages ("corrupt") do not say which of the tables failed.
 template <class F>
-auto Wrapped(F&& step) {
+auto Wrapped(const std::string& blobPath, F&& step) {
     try {
         return step();
     } catch (...) {
-        throw KvbException::Aggregate(std::current_exception());
+        throw KvbException::Aggregate(std::current_exception(), blobPath);
     }
 }
 
@@ -128,8 +133,8 @@ void LocalDb::InitializeSynchronizeInternal(std::string_view password) {
     for (const auto& entry : loaders) {
         const std::shared_ptr<ITableBinaryLoader>& loader = entry.second;
         std::future<Bytes> fetch = resolver(loader->AssetPath());
-        const Bytes bytes = Wrapped([&] { return fetch.get(); });
-        Wrapped([&] { loader->LoadBinaryAsync(bytes, projectKey.View()).get(); });
+        const Bytes bytes = Wrapped(loader->AssetPath(), [&] { return fetch.get(); });
+        Wrapped(loader->AssetPath(), [&] { loader->LoadBinaryAsync(bytes, projectKey.View()).get(); });
     }
     Publish(db);
     InitTables(*db);
@@ -184,7 +189,7 @@ std::shared_future<void> LocalDb::InitializeAsync(std::string_view password) {
                 Bytes bytes;
                 try {
                     std::future<Bytes> fetch = resolver(loader->AssetPath());
-                    bytes = Wrapped([&] { return fetch.get(); });
+                    bytes = Wrapped(loader->AssetPath(), [&] { return fetch.get(); });
                 } catch (...) {
                     failures.Add(std::current_exception());
                     throw;
@@ -192,7 +197,7 @@ std::shared_future<void> LocalDb::InitializeAsync(std::string_view password) {
                 tasks.push_back(std::async(std::launch::async, [&failures, &failed, i, loader, projectKey,
                                                                 bytes = std::move(bytes)] {
                     try {
-                        Wrapped([&] { loader->LoadBinaryAsync(bytes, projectKey->View()).get(); });
+                        Wrapped(loader->AssetPath(), [&] { loader->LoadBinaryAsync(bytes, projectKey->View()).get(); });
                     } catch (...) {
                         failures.Add(std::current_exception());
                         failed[i] = 1;
@@ -221,7 +226,16 @@ std::shared_future<void> LocalDb::InitializeAsync(std::string_view password) {
     return result;
 }
 
-InitializeWait LocalDb::InitializeAndWait(std::string_view password) { return InitializeWait(std::string(password)); }
+engine::Routine LocalDb::InitializeAndWait(std::string password) {
+    // The opening starts on the routine's first step, not when the routine is made.
+    std::optional<std::shared_future<void>> opening;
+    return engine::PollRealSeconds(kInitializePollSeconds, [password = std::move(password), opening]() mutable {
+        if (!opening) {
+            opening = InitializeAsync(password);
+        }
+        return opening->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
 
 std::shared_future<void> LocalDb::WaitUntilInitialize() {
     std::lock_guard lock(Static().mutex);
