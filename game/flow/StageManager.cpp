@@ -86,6 +86,11 @@ void StageManager::OnFirstFrame() {
         LoadStage(currentStage);
         return;
     }
+    // A scene about to be reloaded (a new profile's redirect) leaves the play-test request to
+    // the stage controller of the scene that follows.
+    if (GetWorld().IsSceneLoadPending()) {
+        return;
+    }
     const std::string testStage = preferences.GetString("TestStageFile", "");
     if (!testStage.empty()) {
         Log::Info("[EDITOR PLAY MODE] 테스트 스테이지 로드: " + testStage);

@@ -81,6 +81,9 @@ public:
     void SetDangerLine(engine::SceneObject* line);
 
     void OnCreate() override;
+    /// Captures the danger line, then loads the current stage, or the stage editor's play-test
+    /// file when "EditorPlayMode" asks for one; a scene about to be reloaded leaves that request
+    /// for the next scene's controller.
     void OnFirstFrame() override;
     void OnFrame() override;
 

@@ -42,7 +42,7 @@ public:
         world.AddSystem<engine::AudioSystem>(std::make_unique<engine::HeadlessAudioBackend>());
         world.AddSystem<engine::InputSystem>(world).State().SetSource(pointer);
         world.AddSystem<engine::UiSystem>(world);
-        game::TitleScene::Register(world);
+        game::TitleScene::Register(world, IngameFixture::SharedSprites());
         game::BootScene::Register(world);
         game::MenuScene::Register(world, IngameFixture::SharedSprites());
         game::IngameScene::Register(world, IngameFixture::SharedSprites());
