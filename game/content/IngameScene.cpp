@@ -31,6 +31,7 @@
 #include "game/content/MovingFruitParts.h"
 #include "game/content/StageLists.h"
 #include "game/content/SwipeRig.h"
+#include "game/content/TutorialRig.h"
 #include "game/flow/ComboManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -219,7 +220,7 @@ void BuildRunCounters(engine::World& world, SceneObject& canvas, GameManager& ru
     run.expSlider = &target;
 }
 
-void BuildInterface(engine::World& world, StageManager& stage, GameManager& run, PerkManager& perks) {
+SceneObject& BuildInterface(engine::World& world, StageManager& stage, GameManager& run, PerkManager& perks) {
     using engine::TextAnchor;
     SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -296,6 +297,7 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run,
     run.clock = &Hidden(world, "Clock");
     run.skillEffect = &Hidden(world, "SkillEffect");
     run.blackHole = &Hidden(world, "BlackHole");
+    return canvas;
 }
 
 void Build(engine::World& world, SpriteCache& sprites) {
@@ -325,8 +327,9 @@ void Build(engine::World& world, SpriteCache& sprites) {
     stage->chapter3ClearGold = 1500;
 
     BuildField(world, sprites, *stage);
-    BuildInterface(world, *stage, *run, *perks);
+    SceneObject& canvas = BuildInterface(world, *stage, *run, *perks);
     SwipeRig::Build(world, sprites, *perks, *run);
+    TutorialRig::Build(world, sprites, canvas);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 /// fruit it needs and watches what the scene's pools, counters and panels make of it.
 class FruitFixture : public IngameFixture {
 public:
-    explicit FruitFixture(game::Chapter chapter = game::Chapter::Chapter1) : IngameFixture(chapter) {
+    explicit FruitFixture(game::Chapter chapter = game::Chapter::Chapter1, Tutorial tutorial = Tutorial::Skipped)
+        : IngameFixture(chapter, {}, game::BootScene::Name, tutorial) {
         game::Setting::instance->isShake = true;
         // The stage's own fruit stay in the list, far above reach, so that no kill of a test's
         // fruit clears the stage.
