@@ -77,7 +77,8 @@ App::App(const AppOptions& appOptions) : options(appOptions) {
     } else {
         world->AddSystem<engine::AudioSystem>(engine::AudioBackendFactory::Create());
     }
-    world->AddSystem<engine::HttpClient>();
+    // The ranking is the one service the game calls: a few seconds, then its page goes on offline.
+    world->AddSystem<engine::HttpClient>(engine::HttpSettings{.connectTimeout = 3.0, .totalTimeout = 5.0});
     world->AddSystem<engine::PhysicsWorld>();
     renderSystem = &world->AddSystem<engine::RenderSystem>(*world, *renderer);
     world->AddSystem<engine::UiSystem>(*world, renderer.get());

@@ -1,5 +1,6 @@
 #include "kvb/LocalDb.h"
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -12,6 +13,8 @@
 namespace KVB {
 namespace {
 
+// How often the waiting routine looks whether the asynchronous opening has completed.
+constexpr float kInitializePollSeconds = 0.1f;
 constexpr std::string_view PasswordMessage = "[LocalDb] password는 빈 값이거나 null일 수 없습니다.";
 constexpr std::string_view NotInitializedMessage =
     "[LocalDb] 인스턴스를 가져오는데 실패했습니다.\n"
@@ -221,7 +224,16 @@ std::shared_future<void> LocalDb::InitializeAsync(std::string_view password) {
     return result;
 }
 
-InitializeWait LocalDb::InitializeAndWait(std::string_view password) { return InitializeWait(std::string(password)); }
+engine::Routine LocalDb::InitializeAndWait(std::string password) {
+    // The opening starts on the routine's first step, not when the routine is made.
+    std::optional<std::shared_future<void>> opening;
+    return engine::PollRealSeconds(kInitializePollSeconds, [password = std::move(password), opening]() mutable {
+        if (!opening) {
+            opening = InitializeAsync(password);
+        }
+        return opening->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
 
 std::shared_future<void> LocalDb::WaitUntilInitialize() {
     std::lock_guard lock(Static().mutex);

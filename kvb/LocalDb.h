@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "kvb/CustomTableResolver.h"
 #include "kvb/ITable.h"
 #include "kvb/ITableBinaryLoader.h"
-#include "kvb/InitializeWait.h"
 #include "kvb/KvbException.h"
 #include "kvb/LocalDbUtil.h"
 #include "kvb/OrderedMap.h"
@@ -42,8 +42,10 @@ public:
     /// failed tables are published empty. The returned task never fails; a failure of the
     /// opening itself is logged.
     static std::shared_future<void> InitializeAsync(std::string_view password);
-    /// A waiting routine around `InitializeAsync` that the owner polls every 0.1 s.
-    static InitializeWait InitializeAndWait(std::string_view password);
+    /// A waiting routine of the engine: its first step starts `InitializeAsync`, then it looks
+    /// every 0.1 s of real time whether that has completed, and ends when it has. It reports
+    /// neither success nor failure; the opening logs a failure itself.
+    static engine::Routine InitializeAndWait(std::string password);
     /// Completes with the pending opening, failing when it fails; complete at once when none is pending.
     static std::shared_future<void> WaitUntilInitialize();
 

@@ -90,4 +90,10 @@ WaitAwaiter WaitWhile(std::function<bool()> condition) {
     return {WaitKind::Condition, 0.0, [condition = std::move(condition)] { return !condition(); }};
 }
 
+Routine PollRealSeconds(float seconds, std::function<bool()> isDone) {
+    while (!isDone()) {
+        co_await WaitRealSeconds(seconds);
+    }
+}
+
 }  // namespace engine

@@ -131,4 +131,8 @@ WaitAwaiter WaitUntil(std::function<bool()> condition);
 /// Resumes in the first later frame in which the condition no longer holds.
 WaitAwaiter WaitWhile(std::function<bool()> condition);
 
+/// A routine that asks `isDone` on its first step and then every `seconds` of real time, and
+/// ends once it answers true (for work that finishes elsewhere, such as on another thread).
+Routine PollRealSeconds(float seconds, std::function<bool()> isDone);
+
 }  // namespace engine

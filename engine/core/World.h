@@ -64,6 +64,8 @@ public:
     void LoadScene(std::string_view name);
     /// Builds a scene now, outside the frame loop (start-up and tests).
     void LoadSceneNow(std::string_view name);
+    /// A scene load asked for in this frame is still to come at its end.
+    bool IsSceneLoadPending() const { return !pendingScene.empty(); }
     const std::string& ActiveSceneName() const { return activeScene; }
     /// Scene names in the order they were registered.
     const std::vector<std::string>& SceneNames() const { return sceneOrder; }

@@ -28,6 +28,7 @@ void InputState::StartFrame() {
         key.pressed = false;
         key.released = false;
     }
+    pointerSteps.clear();
     std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : touches) {
         touch.phase = TouchPhase::Stationary;
@@ -42,11 +43,11 @@ void InputState::Apply(const InputEvent& event) {
     switch (event.type) {
         case Type::ButtonDown:
         case Type::ButtonUp:
-            buttons[static_cast<int>(event.button)].Set(event.type == Type::ButtonDown);
-            pointerPosition = event.position;
+            ApplyPointerButton(event);
             break;
         case Type::PointerMove:
             pointerPosition = event.position;
+            pointerSteps.push_back({PointerStep::Kind::Move, event.position, IsPointerPressed()});
             break;
         case Type::TouchDown:
         case Type::TouchMove:
@@ -66,6 +67,17 @@ void InputState::Apply(const InputEvent& event) {
         case Type::Text:
             typed += event.text;
             break;
+    }
+}
+
+void InputState::ApplyPointerButton(const InputEvent& event) {
+    Switch& button = buttons[static_cast<int>(event.button)];
+    const bool wasHeld = button.held;
+    const bool down = event.type == InputEvent::Type::ButtonDown;
+    button.Set(down);
+    pointerPosition = event.position;
+    if (event.button == PointerButton::Left && wasHeld != down) {
+        pointerSteps.push_back({down ? PointerStep::Kind::Press : PointerStep::Kind::Release, event.position, down});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/input/IInputSource.h"
 #include "engine/input/Key.h"
 #include "engine/input/PointerButton.h"
+#include "engine/input/PointerStep.h"
 #include "engine/input/Touch.h"
 
 #include <array>
@@ -33,6 +34,9 @@ public:
     bool WasPointerReleasedThisFrame() const { return WasButtonReleasedThisFrame(PointerButton::Left); }
     /// The pointer's last known position; it stays where it was while nothing moves it.
     Vector2 PointerPosition() const { return pointerPosition; }
+    /// Every press, move and release of the pointer's press button during this frame, in the
+    /// order they happened; the flags above only sum them up.
+    const std::vector<PointerStep>& PointerSteps() const { return pointerSteps; }
 
     bool IsButtonHeld(PointerButton button) const { return Button(button).held; }
     /// True when the button went down during this frame, even if it went up again.
@@ -74,12 +78,14 @@ private:
     void StartFrame();
     void Apply(const InputEvent& event);
     void ApplyTouch(const InputEvent& event);
+    void ApplyPointerButton(const InputEvent& event);
 
     std::shared_ptr<IInputSource> source;
     std::vector<InputEvent> events;
     std::array<Switch, PointerButtonCount> buttons{};
     std::array<Switch, KeyCount> keys{};
     Vector2 pointerPosition;
+    std::vector<PointerStep> pointerSteps;
     std::vector<Touch> touches;
     Vector2 wheel;
     std::vector<bool> pauseChanges;

@@ -83,9 +83,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(std::string_view url, const std::
     transfer->request = request;
     transfer->easy = curl_easy_init();
     if (transfer->easy == nullptr) {
-        request->result = HttpResult::ConnectionError;
-        request->error = "cannot start the request";
-        return request;
+        return HttpRequest::Failed("cannot start the request");
     }
     CURL* easy = transfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, std::string(url).c_str());
@@ -114,9 +112,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(std::string_view url, const std::
     transfer->headers = curl_slist_append(transfer->headers, "Expect:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
-        request->result = HttpResult::ConnectionError;
-        request->error = "cannot start the request";
-        return request;
+        return HttpRequest::Failed("cannot start the request");
     }
     transfers.emplace(easy, std::move(transfer));
     return request;

@@ -12,6 +12,10 @@ namespace engine {
 /// while it polls; the game only reads it.
 class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
 public:
+    /// A request that never went out: already done, as a connection error with `error`
+    /// (a caller with no client or no address still awaits it like any other).
+    static std::shared_ptr<HttpRequest> Failed(std::string error);
+
     bool IsDone() const { return result != HttpResult::InProgress; }
     HttpResult Result() const { return result; }
     /// The final response's status code (after redirects); 0 when no response came.

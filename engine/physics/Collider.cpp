@@ -102,6 +102,7 @@ void Collider::Reattach() {
 }
 
 void Collider::BodyDestroyed() {
+    ++shapeVersion;
     fixtures.clear();
     body = nullptr;
 }
@@ -141,6 +142,7 @@ void Collider::Detach() {
 }
 
 void Collider::DestroyFixtures() {
+    ++shapeVersion;
     for (b2Fixture* fixture : fixtures) {
         body->Box2D().DestroyFixture(fixture);
     }

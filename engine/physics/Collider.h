@@ -58,6 +58,8 @@ public:
     const std::vector<b2Fixture*>& Fixtures() const { return fixtures; }
     /// The body the shape sits on; null while the collider is not in the simulation.
     PhysicsBody* Body() const { return body; }
+    /// Goes up whenever the fixtures are replaced or dropped.
+    std::uint32_t ShapeVersion() const { return shapeVersion; }
     /// True when an outline value changed since the shape was last built.
     bool HasShapeChanged() const { return shapeChanged; }
     /// Recreates the Box2D fixtures on the body for the body's current scale.
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<PhysicsBody> ownBody;
     std::vector<b2Fixture*> fixtures;
     std::uint32_t id = 0;
+    std::uint32_t shapeVersion = 0;
     std::size_t registrySlot = 0;
     Vector2 offset;
     // Between OnEnable and OnDisable.

@@ -39,7 +39,7 @@ PhysicsWorld::PhysicsWorld()
     : filter(std::make_unique<LayerContactFilter>(layers)),
       world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       query(std::make_unique<PhysicsQuery>(*world)),
-      triggers(std::make_unique<TriggerTracker>(*world, layers)) {
+      triggers(std::make_unique<TriggerTracker>(layers)) {
     world->SetContactFilter(filter.get());
 }
 
@@ -91,7 +91,8 @@ void PhysicsWorld::PhysicsStep(float fixedDelta) {
         body->Integrate(fixedDelta, gravity);
         body->SyncToTransform();
     }
-    triggers->Update(colliders);
+    // The colliders' world tells whether its caches are on; a world without colliders has nothing to track.
+    triggers->Update(colliders, !colliders.empty() && !colliders.front()->GetWorld().CachesEnabled());
 }
 
 std::uint32_t PhysicsWorld::Register(Collider& collider) {

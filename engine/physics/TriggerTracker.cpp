@@ -8,14 +8,18 @@
 #include "engine/core/SafeInvoke.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/FixtureVisitor.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/ShapeBuilder.h"
 
 namespace engine {
 
-void TriggerTracker::Update(const std::vector<Collider*>& colliders) {
-    std::vector<Pair> found = FindOverlaps(colliders);
+TriggerTracker::TriggerTracker(const Layers& layerTable) : layers(&layerTable), broadPhase(std::make_unique<b2BroadPhase>()) {}
+
+TriggerTracker::~TriggerTracker() = default;
+
+void TriggerTracker::Update(const std::vector<Collider*>& colliders, bool fromScratch) {
+    UpdateCandidates(colliders, fromScratch);
+    std::vector<Pair> found = FindOverlaps();
     std::vector<Pair> ended;
     std::vector<Pair> next;
     next.reserve(found.size());
@@ -49,6 +53,11 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders) {
 }
 
 void TriggerTracker::Forget(Collider& collider) {
+    if (auto it = shapes.find(&collider); it != shapes.end()) {
+        DestroyProxies(it->second);
+        shapes.erase(it);
+        std::erase_if(candidates, [&](const Candidate& candidate) { return candidate.a == &collider || candidate.b == &collider; });
+    }
     std::vector<Pair> ended;
     std::erase_if(pairs, [&](const Pair& pair) {
         if (pair.a != &collider && pair.b != &collider) {
@@ -62,32 +71,111 @@ void TriggerTracker::Forget(Collider& collider) {
     }
 }
 
-std::vector<TriggerTracker::Pair> TriggerTracker::FindOverlaps(const std::vector<Collider*>& colliders) const {
-    std::vector<Pair> found;
-    for (Collider* trigger : colliders) {
-        if (!trigger->IsTrigger() || !trigger->IsInSimulation()) {
+void TriggerTracker::UpdateCandidates(const std::vector<Collider*>& colliders, bool fromScratch) {
+    if (fromScratch) {
+        candidates.clear();
+    }
+    for (Collider* collider : colliders) {
+        auto it = shapes.find(collider);
+        if (!collider->IsInSimulation()) {
+            if (it != shapes.end()) {
+                DestroyProxies(it->second);
+            }
             continue;
         }
-        for (b2Fixture* fixture : trigger->Fixtures()) {
-            FixtureVisitor::InBox(*world, fixture->GetAABB(0), [&](b2Fixture& candidate) {
-                Collider& other = ShapeBuilder::OwnerOf(candidate);
-                // Two triggers find each other: the pair is tested from the lower id's side only.
-                if (&other == trigger || (other.IsTrigger() && other.Id() < trigger->Id()) || !Qualifies(*trigger, other)) {
-                    return;
-                }
-                if (!b2TestOverlap(fixture->GetShape(), 0, candidate.GetShape(), 0, fixture->GetBody()->GetTransform(),
-                                   candidate.GetBody()->GetTransform())) {
-                    return;
-                }
-                const bool triggerFirst = trigger->Id() < other.Id();
-                Collider* a = triggerFirst ? trigger : &other;
-                Collider* b = triggerFirst ? &other : trigger;
-                found.push_back({(std::uint64_t{a->Id()} << 32) | b->Id(), a, b});
-            });
+        Shapes& own = it != shapes.end() ? it->second : shapes[collider];
+        const std::vector<b2Fixture*>& fixtures = collider->Fixtures();
+        if (own.proxies.empty() || own.shapeVersion != collider->ShapeVersion()) {
+            DestroyProxies(own);
+            own.shapeVersion = collider->ShapeVersion();
+            for (b2Fixture* fixture : fixtures) {
+                own.proxies.push_back(broadPhase->CreateProxy(fixture->GetAABB(0), collider));
+            }
+            continue;
+        }
+        for (std::size_t i = 0; i < fixtures.size(); ++i) {
+            // Box2D keeps each fixture's box where its body is; a box still inside its enlarged
+            // one costs nothing more.
+            broadPhase->MoveProxy(own.proxies[i], fixtures[i]->GetAABB(0), b2Vec2_zero);
+            if (fromScratch) {
+                broadPhase->TouchProxy(own.proxies[i]);
+            }
         }
     }
-    std::sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    found.erase(std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }), found.end());
+    newCandidates.clear();
+    broadPhase->UpdatePairs(this);
+    if (newCandidates.empty()) {
+        return;
+    }
+    const auto byKey = [](const Candidate& x, const Candidate& y) { return x.key < y.key; };
+    std::sort(newCandidates.begin(), newCandidates.end(), byKey);
+    const std::size_t kept = candidates.size();
+    candidates.insert(candidates.end(), newCandidates.begin(), newCandidates.end());
+    std::inplace_merge(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept), candidates.end(), byKey);
+    const auto sameKey = [](const Candidate& x, const Candidate& y) { return x.key == y.key; };
+    candidates.erase(std::unique(candidates.begin(), candidates.end(), sameKey), candidates.end());
+}
+
+void TriggerTracker::AddPair(void* proxyA, void* proxyB) {
+    auto* x = static_cast<Collider*>(proxyA);
+    auto* y = static_cast<Collider*>(proxyB);
+    // A collider's trigger flag never changes without new fixtures, which come with new boxes.
+    if (x == y || (!x->IsTrigger() && !y->IsTrigger())) {
+        return;
+    }
+    Collider* a = x->Id() < y->Id() ? x : y;
+    Collider* b = a == x ? y : x;
+    newCandidates.push_back({(std::uint64_t{a->Id()} << 32) | b->Id(), a, b});
+}
+
+void TriggerTracker::DestroyProxies(Shapes& own) {
+    for (const int proxy : own.proxies) {
+        broadPhase->DestroyProxy(proxy);
+    }
+    own.proxies.clear();
+}
+
+bool TriggerTracker::BoxesOverlap(const Collider& a, const Collider& b) const {
+    const auto ownA = shapes.find(&a);
+    const auto ownB = shapes.find(&b);
+    if (ownA == shapes.end() || ownB == shapes.end()) {
+        return false;
+    }
+    for (const int x : ownA->second.proxies) {
+        for (const int y : ownB->second.proxies) {
+            if (broadPhase->TestOverlap(x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TriggerTracker::ShapesOverlap(const Collider& a, const Collider& b) {
+    for (b2Fixture* x : a.Fixtures()) {
+        for (b2Fixture* y : b.Fixtures()) {
+            if (b2TestOverlap(x->GetAABB(0), y->GetAABB(0)) &&
+                b2TestOverlap(x->GetShape(), 0, y->GetShape(), 0, x->GetBody()->GetTransform(), y->GetBody()->GetTransform())) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<TriggerTracker::Pair> TriggerTracker::FindOverlaps() {
+    std::vector<Pair> found;
+    std::erase_if(candidates, [&](const Candidate& candidate) {
+        if (!candidate.a->IsInSimulation() || !candidate.b->IsInSimulation() || !BoxesOverlap(*candidate.a, *candidate.b)) {
+            return true;
+        }
+        const Collider& trigger = candidate.a->IsTrigger() ? *candidate.a : *candidate.b;
+        const Collider& other = &trigger == candidate.a ? *candidate.b : *candidate.a;
+        if (Qualifies(trigger, other) && ShapesOverlap(*candidate.a, *candidate.b)) {
+            found.push_back({candidate.key, candidate.a, candidate.b});
+        }
+        return false;
+    });
     return found;
 }
 

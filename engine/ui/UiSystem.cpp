@@ -22,6 +22,8 @@ UiSystem::UiSystem(World& owner, const IRenderer* renderer) : world(owner), fiel
     }
 }
 
+bool UiSystem::IsUiAt(Vector2 screen) const { return UiRaycaster::Raycast(world, screen) != nullptr; }
+
 void UiSystem::SetFocus(InputField* field) {
     InputField* previous = focused.Get();
     focused = field;

@@ -38,6 +38,8 @@ public:
 
     /// Whether the pointer was over a UI graphic that catches it at this frame's start.
     bool IsPointerOverUI() const { return pointerOverUi; }
+    /// Whether a UI graphic that catches the pointer lies under this screen point now.
+    bool IsUiAt(Vector2 screen) const;
 
     /// Called by a field that takes the focus: any other focused field loses it.
     void SetFocus(InputField* field);

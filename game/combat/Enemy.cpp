@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Slider.h"
+#include "game/combat/Animator.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/PerkManager.h"
 #include "game/combat/SpriteCutSpawner.h"
@@ -49,6 +50,7 @@ void SetValue(const engine::Handle<engine::Slider>& slider, float value) {
 
 void Enemy::OnCreate() {
     sr = GetComponent<engine::SpriteRenderer>();
+    anim = GetComponent<Animator>();
     if (sr) {
         basematerial = sr->material;
     }
@@ -275,6 +277,18 @@ engine::Routine Enemy::Cor_SmoothFillHpBar() {
 void Enemy::RegisterCut(engine::Vector2 cutPoint, engine::Vector2 cutDir) {
     cutPoints.push_back(cutPoint);
     cutDirs.push_back(cutDir);
+}
+
+void Enemy::RegisterWorldCut(engine::Vector2 cutPoint, engine::Vector2 cutDir) {
+    const auto [point, dir] = LocalCut(cutPoint, cutDir);
+    RegisterCut(point, dir);
+}
+
+std::pair<engine::Vector2, engine::Vector2> Enemy::LocalCut(engine::Vector2 cutPoint, engine::Vector2 cutDir) const {
+    const engine::Transform& local = GetTransform();
+    const engine::Vector3 point = local.InverseTransformPoint({cutPoint.x, cutPoint.y, 0.0f});
+    const engine::Vector3 dir = local.InverseTransformDirection({cutDir.x, cutDir.y, 0.0f}).Normalized();
+    return {point.XY(), dir.XY()};
 }
 
 void Enemy::ApplyScald() {

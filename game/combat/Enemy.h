@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,7 @@ class SpriteRenderer;
 
 namespace game {
 
+class Animator;
 struct EditorStageData;
 
 /// Base of every enemy: hit points scaled by the current stage, the fall towards the ground line,
@@ -112,6 +114,12 @@ public:
     virtual void OnDie();
     /// Appends one cut point and its direction, in the enemy's local space; no limit.
     void RegisterCut(engine::Vector2 cutPoint, engine::Vector2 cutDir);
+    /// Appends a cut given in world space, turned into the enemy's local space at once: the fruit
+    /// falls and spins on before it dies, and its pieces part along the line where it was cut.
+    void RegisterWorldCut(engine::Vector2 cutPoint, engine::Vector2 cutDir);
+    /// A world-space cut in this enemy's local space as it stands now: the point, and the
+    /// direction turned and normalized (zero when it has no length).
+    std::pair<engine::Vector2, engine::Vector2> LocalCut(engine::Vector2 cutPoint, engine::Vector2 cutDir) const;
     /// Starts a scald (six hits of a tenth of the swipe's attack power, 0.2 s apart) unless one runs.
     void ApplyScald();
     /// Starts a slow on the enemy when the IceSword perk is held.
@@ -151,6 +159,8 @@ protected:
     bool isDead = false;
     bool isInvincibility = false;
     engine::Handle<engine::SpriteRenderer> sr;
+    /// The object's own animator, taken at creation; the moving kinds fire their poses on it.
+    engine::Handle<Animator> anim;
 
 private:
     /// The record of the stage in play, or null (Infinity Mode, past the list, no controller).

@@ -18,6 +18,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/CameraShake.h"
@@ -42,7 +43,6 @@ constexpr float kSwipeTimeScale = 0.7f;
 constexpr float kIdleResetSeconds = 2.0f;
 constexpr float kHitInterval = 0.1f;
 constexpr float kGhostSwordDelay = 0.2f;
-constexpr float kTinyLength = 0.00001f;
 constexpr int kPriority = 128;
 constexpr engine::Color kGaugeFull{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kGaugeFilling{0.294f, 0.294f, 0.294f, 1.0f};
@@ -51,11 +51,6 @@ float Degrees(float radians) { return radians * 180.0f / std::numbers::pi_v<floa
 float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
 engine::Vector3 Flat(engine::Vector2 v) { return {v.x, v.y, 0.0f}; }
-
-engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
-    const float length = v.Magnitude();
-    return length > kTinyLength ? v * (1.0f / length) : engine::Vector3{};
-}
 
 // The enemy's identity as the per-swipe maps key it.
 std::weak_ptr<const engine::Component> Key(const Enemy& enemy) { return enemy.shared_from_this(); }
@@ -105,30 +100,13 @@ void Swipe::OnFrame() {
     if (IsBlocked()) {
         return;
     }
-    bool pressed = false;
-    bool pressedNow = false;
-    bool releasedNow = false;
     const auto* input = GetWorld().GetSystem<engine::InputSystem>();
-    if (input != nullptr && input->State().HasPointer()) {
-        pressed = input->State().IsPointerPressed();
-        pressedNow = input->State().WasPointerPressedThisFrame();
-        releasedNow = input->State().WasPointerReleasedThisFrame();
+    if (input == nullptr || !input->State().HasPointer()) {
+        return;
     }
-
-    if (pressedNow) {
-        Press();
-    }
-    if (pressed && isSwiping) {
-        Hold();
-    }
-    // Only a live swipe ends: a press that a gate swallowed, or a swipe the time limit already
-    // ended, must not hand the last swipe's hits over a second time.
-    if (releasedNow && (isSwiping || forceEnded)) {
-        swipeEndWorldPos = Flat(GetWorldPos());
-        EndSwipe();
-    }
-
-    if (pressed || pressedNow) {
+    const engine::InputState& state = input->State();
+    WalkPointer(state);
+    if (state.IsPointerPressed() || state.WasPointerPressedThisFrame()) {
         lastInputTime = engine::Time::RealTime();
     }
     if (engine::Time::RealTime() - lastInputTime > kIdleResetSeconds) {
@@ -136,7 +114,51 @@ void Swipe::OnFrame() {
     }
 }
 
-void Swipe::Press() {
+void Swipe::WalkPointer(const engine::InputState& state) {
+    using Kind = engine::PointerStep::Kind;
+    // The held moves since the last press or release, cast as one frame's stretch of the stroke.
+    std::vector<engine::Vector2> stroke;
+    for (const engine::PointerStep& step : state.PointerSteps()) {
+        if (step.kind == Kind::Press) {
+            pressOnControl = IsControlAt(step.position);
+            if (!pressOnControl) {
+                Press(ToWorld(step.position));
+            }
+            continue;
+        }
+        if (pressOnControl) {
+            pressOnControl = step.held;
+            continue;
+        }
+        if (step.kind == Kind::Move) {
+            if (step.held && isSwiping) {
+                stroke.push_back(ToWorld(step.position));
+            }
+            continue;
+        }
+        Hold(stroke);
+        stroke.clear();
+        // The forced release a 60 fps frame would already have made comes before this release.
+        if (forceReleaseCoroutine.IsRunning()) {
+            StopRoutine(forceReleaseCoroutine);
+            ForceReleaseSwipe();
+        }
+        // Only a live swipe ends: a press that a gate swallowed, or a swipe the time limit already
+        // ended, must not hand the last swipe's hits over a second time.
+        if (isSwiping || forceEnded) {
+            swipeEndWorldPos = Flat(ToWorld(step.position));
+            EndSwipe();
+        }
+    }
+    if (state.IsPointerPressed() && isSwiping && !pressOnControl) {
+        if (stroke.empty()) {
+            stroke.push_back(GetWorldPos());
+        }
+        Hold(stroke);
+    }
+}
+
+void Swipe::Press(engine::Vector2 p) {
     forceEnded = false;
     isSwiping = true;
     if (swipeTrail) {
@@ -147,9 +169,9 @@ void Swipe::Press() {
     if (dimdImage) {
         dimdImage->SetActive(true);
     }
-    const engine::Vector2 p = GetWorldPos();
     lastPos = p;
     swipeStartWorldPos = Flat(p);
+    swipeEndWorldPos = Flat(p);
 
     hitOrderList.clear();
     currentSheathCount = 0;
@@ -163,19 +185,35 @@ void Swipe::Press() {
     autoEndCoroutine = StartRoutine(Cor_AutoEndSwipe());
 }
 
-void Swipe::Hold() {
-    const engine::Vector2 c = GetWorldPos();
-    currentPos = c;
-    swipeEndWorldPos = Flat(c);
-    swipeSpeed = (c - lastPos).Magnitude() / engine::Time::DeltaTime();
-    if (swipeSpeed >= minSwipeSpeed) {
-        for (const engine::RaycastHit& hit : engine::PhysicsWorld::Of(GetWorld()).LineCastAll(lastPos, currentPos)) {
-            RegisterCut(hit);
-        }
+void Swipe::Hold(const std::vector<engine::Vector2>& stroke) {
+    if (stroke.empty() || !isSwiping) {
+        return;
     }
-    // A stroke too slow to cast is dropped, not carried into the next frame.
+    // The speed is the frame's: the whole stretch over the frame's scaled time, however many
+    // samples it came in. Each sample is then cast as its own segment, in order.
+    float travelled = 0.0f;
+    engine::Vector2 from = lastPos;
+    for (const engine::Vector2 point : stroke) {
+        travelled += (point - from).Magnitude();
+        from = point;
+    }
+    swipeSpeed = travelled / engine::Time::DeltaTime();
+    const bool fastEnough = swipeSpeed >= minSwipeSpeed;
+    for (const engine::Vector2 point : stroke) {
+        currentPos = point;
+        swipeEndWorldPos = Flat(point);
+        // Once the cuts reach the sheath limit the swipe is as good as released: later samples
+        // of the frame would have come in frames after the forced release.
+        if (fastEnough && !forceReleaseCoroutine.IsRunning()) {
+            for (const engine::RaycastHit& hit :
+                 engine::PhysicsWorld::Of(GetWorld()).LineCastAll(lastPos, currentPos)) {
+                RegisterCut(hit);
+            }
+        }
+        // A stroke too slow to cast is dropped, not carried into the next frame.
+        lastPos = currentPos;
+    }
     GetTransform().SetPosition(Flat(currentPos));
-    lastPos = currentPos;
 }
 
 void Swipe::IdleReset() {
@@ -244,19 +282,17 @@ void Swipe::RegisterCut(const engine::RaycastHit& hit) {
         }
         ShakeCamera(0.05f, 0.05f);
         ++currentSheathCount;
-        if (currentSheathCount >= swipeCount) {
-            StartRoutine(DelayedForceRelease());
+        if (currentSheathCount >= swipeCount && !forceReleaseCoroutine.IsRunning()) {
+            forceReleaseCoroutine = StartRoutine(DelayedForceRelease());
         }
     }
 
     hitOrderList.push_back({enemy, Flat(point), a + 90.0f, k, enemy->Life()});
     if (useLocalCutCoords) {
-        const engine::Transform& local = enemy->GetTransform();
-        const engine::Vector3 localPoint = local.InverseTransformPoint(Flat(point));
-        const engine::Vector3 localDir = NormalizedOrZero(local.InverseTransformDirection(Flat(dir)));
-        enemy->RegisterCut(localPoint.XY(), localDir.XY());
+        const auto [localPoint, localDir] = enemy->LocalCut(point, dir);
+        enemy->RegisterCut(localPoint, localDir);
     } else {
-        enemy->RegisterCut(point, dir);
+        enemy->RegisterWorldCut(point, dir);
     }
     enemyCutCount[key] = n + 1;
     plannedDamage[key] = q + d;
@@ -318,9 +354,20 @@ engine::Vector2 Swipe::GetWorldPos() const {
     if (input == nullptr || !input->State().HasPointer() || !mainCam) {
         return GetTransform().Position().XY();
     }
-    const engine::Vector2 screen = input->State().PointerPosition();
+    return ToWorld(input->State().PointerPosition());
+}
+
+engine::Vector2 Swipe::ToWorld(engine::Vector2 screen) const {
+    if (!mainCam) {
+        return GetTransform().Position().XY();
+    }
     const float depth = std::abs(gameplayPlaneZ - mainCam->GetTransform().Position().z);
     return mainCam->ScreenToWorldPoint({screen.x, screen.y, depth}).XY();
+}
+
+bool Swipe::IsControlAt(engine::Vector2 screen) const {
+    const auto* ui = GetWorld().GetSystem<engine::UiSystem>();
+    return ui != nullptr && ui->IsUiAt(screen);
 }
 
 void Swipe::ToggleAllEnemyMidpoints(bool active) {
@@ -377,7 +424,7 @@ void Swipe::StartHits() {
     // The routines get this swipe's hits as they stand: the next press empties the live list.
     const Hits hits = std::make_shared<const std::vector<HitEntry>>(hitOrderList);
     if (player) {
-        StartRoutine(Cor_MovePlayerAlongHits(hits, swipeStartWorldPos, swipeEndWorldPos));
+        StartRoutine(Cor_MovePlayerAlongHits(hits, swipeStartWorldPos));
     }
     StartRoutine(Cor_ApplyPendingDamages(hits));
 }
@@ -454,7 +501,7 @@ engine::Routine Swipe::DelayedForceRelease() {
     ForceReleaseSwipe();
 }
 
-engine::Routine Swipe::Cor_MovePlayerAlongHits(Hits hits, engine::Vector3 startPos, engine::Vector3 endPos) {
+engine::Routine Swipe::Cor_MovePlayerAlongHits(Hits hits, engine::Vector3 startPos) {
     engine::Vector3 start = startPos;
     for (const HitEntry& entry : *hits) {
         if (!entry.enemy) {
@@ -466,8 +513,9 @@ engine::Routine Swipe::Cor_MovePlayerAlongHits(Hits hits, engine::Vector3 startP
         co_await engine::WaitSeconds(kHitInterval);
         start = entry.point;
     }
+    // Read now, not at the hand-over: after a forced release the finger is lifted later.
     if (player) {
-        player->PositionTeleport(start, endPos);
+        player->PositionTeleport(start, swipeEndWorldPos);
     }
 }
 

@@ -13,6 +13,7 @@
 namespace engine {
 class Camera;
 class Image;
+class InputState;
 class Slider;
 class TrailRenderer;
 struct RaycastHit;
@@ -23,9 +24,11 @@ namespace game {
 class Enemy;
 class Player;
 
-/// Turns the finger into slashes. Each frame it reads the pointer; from a press to the end of the
-/// swipe the game runs at a time scale of 0.7, and while the finger moves at `minSwipeSpeed` or
-/// faster the segment since the last frame is cast through 2D physics. Every enemy crossed goes
+/// Turns the finger into slashes. Each frame it walks the pointer's steps of the frame in order;
+/// from a press to the end of the swipe the game runs at a time scale of 0.7, and while the
+/// finger moves at `minSwipeSpeed` or faster over the frame each move is cast through 2D physics
+/// as its own segment, so a quick stroke on a slow frame cuts as it would on a fast one. A press
+/// on a UI control starts no swipe. Every enemy crossed goes
 /// through the filter chain (alive, `enemyHitCooldown` of real time, `maxCutsPerEnemy`,
 /// near-duplicate, overkill, damage above 0) and becomes a cut: recorded on the enemy, perhaps
 /// critical, with a sheath, in the ordered hit list. Nothing is damaged while the finger is down.
@@ -73,7 +76,8 @@ public:
     /// World distance from an enemy's midpoint within which a segment is critical.
     float criticalRadius = 0.35f;
     int maxCutsPerEnemy = 16;
-    /// Cuts are handed to the enemy in its local space.
+    /// Cuts are handed to the enemy in its local space; off, in world space, which the enemy turns
+    /// into its own at once. The pieces part along the blade's line either way.
     bool useLocalCutCoords = true;
     /// The skill gauge bar, its full-gauge effect and the skill icon it tints.
     engine::Handle<engine::Slider> skillSlider;
@@ -121,11 +125,20 @@ private:
     using Hits = std::shared_ptr<const std::vector<HitEntry>>;
 
     bool IsBlocked() const;
-    void Press();
-    void Hold();
+    /// The frame's pointer steps in order: a press starts a swipe (unless it lands on a UI
+    /// control, which then owns the steps up to its release), the held moves are cast, a
+    /// release ends the swipe; a finger still down holds it.
+    void WalkPointer(const engine::InputState& state);
+    void Press(engine::Vector2 p);
+    /// Casts a stretch of held moves, each from the last point to the next, when the stretch
+    /// is fast enough over the frame; it never reaches past a sheath limit met on the way.
+    void Hold(const std::vector<engine::Vector2>& stroke);
     void IdleReset();
     void RegisterCut(const engine::RaycastHit& hit);
     engine::Vector2 GetWorldPos() const;
+    engine::Vector2 ToWorld(engine::Vector2 screen) const;
+    /// A UI control (a graphic that catches the pointer) lies under the screen point.
+    bool IsControlAt(engine::Vector2 screen) const;
     void ToggleAllEnemyMidpoints(bool active);
     bool ShouldRegisterCut(const Enemy* enemy, engine::Vector3 newPoint, engine::Vector3 newDir) const;
     bool IsCriticalHitByMidpoint(const Enemy* enemy, engine::Vector2 segA, engine::Vector2 segB) const;
@@ -142,8 +155,9 @@ private:
     engine::Routine Cor_AutoEndSwipe();
     engine::Routine DelayedForceRelease();
     /// The dash over one swipe's hits: from the swipe's start to each hit, 0.1 s of scaled time
-    /// apart, then on toward where the finger left; hits of destroyed enemies are skipped.
-    engine::Routine Cor_MovePlayerAlongHits(Hits hits, engine::Vector3 startPos, engine::Vector3 endPos);
+    /// apart, then on toward the swipe's end point as it stands by then, so after a forced release
+    /// toward where the finger was lifted; hits of destroyed enemies are skipped.
+    engine::Routine Cor_MovePlayerAlongHits(Hits hits, engine::Vector3 startPos);
     /// Lands one swipe's hits 0.1 s of scaled time apart, each with its perk extras, sounds and a
     /// gauge point; a fruit living a later life than the hit's takes none of the hit itself.
     engine::Routine Cor_ApplyPendingDamages(Hits hits);
@@ -165,6 +179,10 @@ private:
     std::vector<HitEntry> hitOrderList;
     bool forceEnded = false;
     engine::RoutineHandle autoEndCoroutine;
+    /// The release due at the end of the frame in which the cuts reached `swipeCount`.
+    engine::RoutineHandle forceReleaseCoroutine;
+    /// The pointer went down on a UI control and has not come up yet: its steps are the control's.
+    bool pressOnControl = false;
 };
 
 }  // namespace game

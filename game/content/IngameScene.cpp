@@ -25,6 +25,7 @@
 #include "game/combat/Tower.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/EnemyTemplates.h"
+#include "game/content/InfinityField.h"
 #include "game/content/IngamePools.h"
 #include "game/content/PerkEffectTemplates.h"
 #include "game/content/PersistentServices.h"
@@ -327,6 +328,7 @@ void Build(engine::World& world, SpriteCache& sprites) {
     stage->chapter3ClearGold = 1500;
 
     BuildField(world, sprites, *stage);
+    InfinityField::Build(world, *stage);
     SceneObject& canvas = BuildInterface(world, *stage, *run, *perks);
     SwipeRig::Build(world, sprites, *perks, *run);
     TutorialRig::Build(world, sprites, canvas);

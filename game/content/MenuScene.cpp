@@ -20,6 +20,7 @@
 #include "game/content/BootScene.h"
 #include "game/content/ChapterPage.h"
 #include "game/content/MenuWidgets.h"
+#include "game/content/RankingPage.h"
 #include "game/content/UpgradePage.h"
 #include "game/flow/Fade.h"
 #include "game/flow/SaveManager.h"
@@ -43,8 +44,9 @@ constexpr float kPageTitleHeight = 160.0f;
 // The tab buttons are sized in units of a 720-wide bar, drawn at 1.5 times.
 constexpr float kTabScale = 1.5f;
 constexpr float kTabSize = 117.0f;
-constexpr float kTabIconSize = 60.0f;
-constexpr float kTabRowY = 45.0f;
+constexpr float kTabIconSize = 56.0f;
+constexpr float kTabRowY = 35.0f;
+constexpr float kTabHeight = 88.0f;
 
 const engine::Color kPageColor = engine::Color::FromBytes(32, 44, 66);
 const engine::Color kBarColor = engine::Color::FromBytes(18, 26, 40);
@@ -68,8 +70,7 @@ constexpr std::array<PageInfo, NestedScrollManager::SIZE> kPages{{
 }};
 
 void PageTitle(SceneObject& page, const char* title) {
-    MenuWidgets::Label(page, "PageTitle", title, kTop, {0.0f, -kPageTitleHeight / 2.0f}, {kPageWidth, kPageTitleHeight},
-                       72);
+    MenuWidgets::Label(page, "PageTitle", title, kTop, {}, {kPageWidth, kPageTitleHeight}, 72);
 }
 
 // A content root under the page title, over the rest of the page.
@@ -182,7 +183,7 @@ SceneObject& BuildTabBar(SceneObject& canvas, engine::SpriteCache& sprites, Nest
     for (int i = 0; i < NestedScrollManager::SIZE; ++i) {
         const std::string index = std::to_string(i);
         SceneObject& button = MenuWidgets::Box(buttons, ("Tab" + index).c_str(), {0.0f, 0.0f}, {},
-                                               {kTabSize, kTabSize}, kTabColor);
+                                               {kTabSize, kTabHeight}, kTabColor);
         button.GetComponent<engine::RectTransform>()->SetPivot(kMiddle);
         button.AddComponent<engine::Button>()->onClick.AddListener([pager, i] { pager->TabClick(i); });
         manager.BtnRect[static_cast<std::size_t>(i)] = button.GetComponent<engine::RectTransform>();
@@ -196,8 +197,8 @@ SceneObject& BuildTabBar(SceneObject& canvas, engine::SpriteCache& sprites, Nest
         picture->preserveAspect = true;
         picture->raycastTarget = false;
         // The first child is the selection mark, shown on the selected tab only.
-        MenuWidgets::Label(icon, "Caption", kPages[static_cast<std::size_t>(i)].tab, kMiddle, {0.0f, -46.0f},
-                           {160.0f, 30.0f}, 22)
+        MenuWidgets::Label(icon, "Caption", kPages[static_cast<std::size_t>(i)].tab, kMiddle, {0.0f, -37.0f},
+                           {160.0f, 24.0f}, 16)
             .GetObject()
             .SetActive(false);
         manager.BtnImageRect[static_cast<std::size_t>(i)] = icon.GetComponent<engine::RectTransform>();
@@ -261,7 +262,8 @@ void Build(engine::World& world, engine::SpriteCache& sprites) {
     SceneObject& ranking = *pager.pages[4];
     ListPage(ranking, MenuScene::RankingContent);
     ranking.FindDescendant("PageTitle")->GetComponent<engine::Text>()->text = kPages[4].title;
-    MenuWidgets::Stretched(ranking, MenuScene::RankingFixed);
+    SceneObject& rankingFixed = MenuWidgets::Stretched(ranking, MenuScene::RankingFixed);
+    RankingPage::Build(world, *ranking.FindDescendant(MenuScene::RankingContent), rankingFixed, sprites);
 
     BuildMessagePanel(canvas, stats);
     Fade& fade = MenuWidgets::SceneFade(world, canvas);

@@ -133,7 +133,11 @@ void BuildGauge(SceneObject& canvas, engine::SpriteCache& sprites, Swipe& swipe)
 }  // namespace
 
 void SwipeRig::RegisterTemplates(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites) {
-    world.RegisterTemplate("Sheath", [sprites](SceneObject& root) { Look(root, *sprites, "Sheath.svg", kSheathOrder); });
+    world.RegisterTemplate("Sheath", [sprites](SceneObject& root) {
+        Look(root, *sprites, "Sheath.svg", kSheathOrder);
+        // The death routine finds the marks stuck in a fruit by this tag.
+        root.SetTag("Sheath");
+    });
     for (const WaveLook& wave : kWaves) {
         world.RegisterTemplate(wave.tag, [sprites, wave](SceneObject& root) {
             Look(root, *sprites, wave.sprite, kWaveOrder);

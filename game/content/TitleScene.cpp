@@ -1,6 +1,8 @@
 #include "game/content/TitleScene.h"
 
 #include "engine/core/World.h"
+#include "engine/io/FileServices.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,13 +17,31 @@ namespace {
 
 constexpr engine::Vector2 kMiddle{0.5f, 0.5f};
 
-void Build(engine::World& world) {
+engine::SceneObject& Picture(engine::SceneObject& canvas, engine::SpriteCache& sprites, const char* name,
+                            const char* file, engine::Vector2 position, engine::Vector2 size) {
+    engine::SceneObject& object = MenuWidgets::Rect(canvas, name, kMiddle, position, size);
+    auto* image = object.AddComponent<engine::Image>();
+    image->sprite = sprites.Load(file);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return object;
+}
+
+void Build(engine::World& world, engine::SpriteCache& sprites) {
     BootScene::BuildStartServices(world);
     engine::SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     engine::SceneObject& background = MenuWidgets::Stretched(canvas, "Background");
     background.AddComponent<engine::Image>()->color = engine::Color::FromBytes(27, 38, 59);
-    MenuWidgets::Box(canvas, "Moon", kMiddle, {0.0f, 420.0f}, {360.0f, 360.0f}, engine::Color::FromBytes(255, 214, 102));
+    // A ninja under a moon, mid-slash through falling fruit.
+    Picture(canvas, sprites, "Moon", "TitleMoon.svg", {250.0f, 640.0f}, {280.0f, 280.0f});
+    Picture(canvas, sprites, "Apple", "Apple.svg", {-300.0f, 560.0f}, {170.0f, 170.0f});
+    Picture(canvas, sprites, "Banana", "Banana.svg", {-40.0f, 700.0f}, {190.0f, 190.0f});
+    Picture(canvas, sprites, "Melon", "Melon.svg", {300.0f, 380.0f}, {210.0f, 210.0f});
+    Picture(canvas, sprites, "Slash", "SwordWave.svg", {-60.0f, 520.0f}, {720.0f, 240.0f})
+        .GetTransform()
+        .SetLocalRotation(-18.0f);
+    Picture(canvas, sprites, "Ninja", "Ninja.svg", {-60.0f, 330.0f}, {300.0f, 300.0f});
     MenuWidgets::Label(canvas, "GameName", "SLASHFALL", kMiddle, {0.0f, 80.0f}, {1000.0f, 200.0f}, 150);
     MenuWidgets::Label(canvas, "Tagline", "Slash the falling fruit", kMiddle, {0.0f, -60.0f}, {1000.0f, 80.0f}, 48);
 
@@ -42,6 +62,12 @@ void Build(engine::World& world) {
 
 }  // namespace
 
-void TitleScene::Register(engine::World& world) { world.RegisterScene(Name, Build); }
+void TitleScene::Register(engine::World& world) {
+    Register(world, std::make_shared<engine::SpriteCache>(engine::FileServices::In(world).Assets().SpritesFolder().string()));
+}
+
+void TitleScene::Register(engine::World& world, std::shared_ptr<engine::SpriteCache> sprites) {
+    world.RegisterScene(Name, [sprites](engine::World& target) { Build(target, *sprites); });
+}
 
 }  // namespace game

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
+class SpriteCache;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -13,6 +16,8 @@ public:
     static constexpr const char* Name = "Title";
 
     static void Register(engine::World& world);
+    /// With the sprites drawn once for several worlds (the tests).
+    static void Register(engine::World& world, std::shared_ptr<engine::SpriteCache> sprites);
 };
 
 }  // namespace game

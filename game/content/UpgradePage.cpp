@@ -67,7 +67,7 @@ StatsUpgrade& UpgradePage::Build(SceneObject& root, engine::SpriteCache& sprites
     auto* page = root.GetWorld().CreateObject("StatsUpgrade").AddComponent<StatsUpgrade>();
     SceneObject& gold = MenuWidgets::Rect(root, "HeldGold", kMiddle, {0.0f, 360.0f}, {600.0f, 110.0f});
     Coin(gold, sprites, {-160.0f, 0.0f}, 90.0f);
-    engine::Text& held = MenuWidgets::Label(gold, "HeldGoldText", "0", kMiddle, {60.0f, 0.0f}, {360.0f, 110.0f}, 72);
+    engine::Text& held = MenuWidgets::Label(gold, "HeldGoldText", "0", kMiddle, {90.0f, 0.0f}, {360.0f, 110.0f}, 72);
     held.alignment = engine::TextAnchor::MiddleLeft;
     page->heldGoldText = &held;
 

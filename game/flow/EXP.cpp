@@ -72,11 +72,14 @@ void EXP::OnFrame() {
 }
 
 void EXP::OnTriggerEnter(engine::Collider& other) {
-    if (returning || !other.GetObject().CompareTag("EXPSlider")) {
+    if (!other.GetObject().CompareTag("EXPSlider")) {
         return;
     }
-    returning = true;
-    StartRoutine(Cor_Destroy());
+    // Every touch shows its effect; the orb goes back to the pool once a life.
+    if (!returning) {
+        returning = true;
+        StartRoutine(Cor_Destroy());
+    }
     ObjectPool::SpawnFromPool("EXPEffect", GetTransform().Position());
 }
 

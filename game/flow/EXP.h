@@ -8,9 +8,9 @@
 namespace game {
 
 /// An EXP orb: waits a moment where a fruit died, then flies on a curve to the in-run EXP bar
-/// (`GameManager::instance->expSlider`) and rests on it, curving again if the bar moves. Touching
-/// the bar's trigger (tag "EXPSlider") shows an "EXPEffect" and sends the orb back to the pool
-/// "EXP" 1 s later, once per life. Only a display: the EXP itself goes through the level bar.
+/// (`GameManager::instance->expSlider`) and rests on it, curving again if the bar moves. Every touch
+/// of the bar's trigger (tag "EXPSlider") shows an "EXPEffect"; the first one of a life sends the
+/// orb back to the pool "EXP" 1 s later. Only a display: the EXP itself goes through the level bar.
 /// Moves in scaled time.
 class EXP : public engine::Component {
 public:

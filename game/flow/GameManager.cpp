@@ -233,11 +233,10 @@ engine::Routine GameManager::Cor_CameraEffect(CameraEffectLook look, engine::Han
 }
 
 void GameManager::AddMainGold() {
-    if (!goldBanked) {
-        goldBanked = true;
-        int& held = CurrencyManager::instance->heldGold;
-        held = engine::MathUtil::SaturatingAdd(held, gainedGold);
-    }
+    // Only what was gained since the last bank: the panels keep showing the run's whole gain.
+    int& held = CurrencyManager::instance->heldGold;
+    held = engine::MathUtil::SaturatingAdd(held, gainedGold - bankedGold);
+    bankedGold = gainedGold;
     SaveManager::instance->SaveCurrentPlayerData();
     engine::Log::Info("돈");
 }

@@ -94,8 +94,8 @@ public:
     /// Puts the main camera back to the cached pose (caching it first when never cached).
     void ResetCameraInstant();
 
-    /// Banks the run's gold into the profile and saves. Only the first call banks: `gainedGold`
-    /// keeps showing on the panels, but a second press adds nothing.
+    /// Banks into the profile the gold gained since the last bank, and saves. `gainedGold` keeps
+    /// the run's whole gain for the panels; a second press with nothing new gained adds nothing.
     void AddMainGold();
     /// Adds the chapter's clear reward (0 outside chapters 1 to 3) to the profile, unsaved.
     void AddClearGold();
@@ -140,7 +140,8 @@ private:
     float defaultCamRot = 0.0f;
     float defaultCamSizeOrFov = 0.0f;
     bool camDefaultsInitialized = false;
-    bool goldBanked = false;
+    /// The part of `gainedGold` already in the profile.
+    int bankedGold = 0;
     EffectTime effectTime;
 };
 

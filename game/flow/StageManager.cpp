@@ -86,6 +86,11 @@ void StageManager::OnFirstFrame() {
         LoadStage(currentStage);
         return;
     }
+    // A scene about to be reloaded (a new profile's redirect) leaves the play-test request to
+    // the stage controller of the scene that follows.
+    if (GetWorld().IsSceneLoadPending()) {
+        return;
+    }
     const std::string testStage = preferences.GetString("TestStageFile", "");
     if (!testStage.empty()) {
         Log::Info("[EDITOR PLAY MODE] 테스트 스테이지 로드: " + testStage);
@@ -408,8 +413,66 @@ void StageManager::StartInfinityMode() {
     Log::Info("=== Infinity Mode 시작 ===");
     ranInfinityMode = true;
     DestroyAliveEnemies();
+    infinityKillCount = 0;
+    infinityStageClearing = false;
+    if (currentStage <= 0) {
+        currentStage = 1;
+    }
+    if (stageText) {
+        stageText->text = "STAGE" + std::to_string(currentStage);
+    }
+    StopRoutine(infinitySpawnCR);
+    infinitySpawnCR = StartRoutine(CR_InfinitySpawnLoop());
 }
 
-void StageManager::OnInfinityEnemyDied(Enemy& /*enemy*/) {}
+engine::Routine StageManager::CR_InfinitySpawnLoop() {
+    while (true) {
+        TrySpawnInfinityEnemy();
+        co_await engine::WaitSeconds(infinitySpawnInterval);
+    }
+}
+
+void StageManager::TrySpawnInfinityEnemy() {
+    if (static_cast<int>(aliveEnemies.size()) >= infinityMaxAliveEnemies) {
+        return;
+    }
+    if (infinitySpawnPoints.empty() || infinitySpawnTypes.empty()) {
+        return;
+    }
+    const int point = engine::Random::Range(0, static_cast<int>(infinitySpawnPoints.size()));
+    const int kind = engine::Random::Range(0, static_cast<int>(infinitySpawnTypes.size()));
+    const engine::SceneObject* place = infinitySpawnPoints[static_cast<std::size_t>(point)].Get();
+    if (place == nullptr) {
+        return;
+    }
+    Enemy* enemy = enemyFactory->CreateEnemy(infinitySpawnTypes[static_cast<std::size_t>(kind)],
+                                             place->GetTransform().Position(), 0.0f);
+    if (enemy != nullptr) {
+        aliveEnemies.emplace_back(enemy);
+        enemy->isMoveStop = false;
+    }
+}
+
+void StageManager::OnInfinityEnemyDied(Enemy& /*enemy*/) {
+    if (infinityStageClearing) {
+        return;
+    }
+    ++infinityKillCount;
+    Log::Info("[Infinity] Kill " + std::to_string(infinityKillCount) + "/" + std::to_string(infinityKillPerStage));
+    if (infinityKillCount >= infinityKillPerStage) {
+        InfinityStageClear();
+    }
+}
+
+void StageManager::InfinityStageClear() {
+    infinityStageClearing = true;
+    infinityKillCount = 0;
+    ++currentStage;
+    if (stageText) {
+        stageText->text = "STAGE" + std::to_string(currentStage);
+    }
+    Log::Info("[Infinity] 다음 스테이지 진입 → " + std::to_string(currentStage));
+    infinityStageClearing = false;
+}
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+#include "game/combat/EnemyType.h"
 #include "game/flow/EditorStageData.h"
 
 namespace engine {
@@ -63,6 +64,16 @@ public:
     /// Enemies spawned for the stage in play: the divisor of its EXP and gold.
     int totalEnemyCount = 0;
 
+    // Infinity Mode: no stage list; one random kind at a random point every interval of scaled
+    // time while fewer than the limit are alive, and one stage step per so many reported deaths.
+    // `currentStage` is then the stage number itself, from 1.
+    std::vector<engine::Handle<engine::SceneObject>> infinitySpawnPoints;
+    /// A kind listed twice is drawn twice as often.
+    std::vector<EnemyType> infinitySpawnTypes;
+    float infinitySpawnInterval = 2.0f;
+    int infinityMaxAliveEnemies = 50;
+    int infinityKillPerStage = 15;
+
     /// Scene wiring of the private designer-set references.
     void SetLabels(engine::Text* stage, engine::Text* aliveEnemies);
     void SetGameOverPanel(engine::SceneObject* panel);
@@ -70,6 +81,9 @@ public:
     void SetDangerLine(engine::SceneObject* line);
 
     void OnCreate() override;
+    /// Captures the danger line, then loads the current stage, or the stage editor's play-test
+    /// file when "EditorPlayMode" asks for one; a scene about to be reloaded leaves that request
+    /// for the next scene's controller.
     void OnFirstFrame() override;
     void OnFrame() override;
 
@@ -123,9 +137,12 @@ private:
     void OnStageCleared();
     void SetStageText();
 
-    // The two entries of Infinity Mode; its spawn loop and stage steps come with that mode.
     void StartInfinityMode();
+    /// Forever: one spawn attempt, then the interval of scaled time.
+    engine::Routine CR_InfinitySpawnLoop();
+    void TrySpawnInfinityEnemy();
     void OnInfinityEnemyDied(Enemy& enemy);
+    void InfinityStageClear();
 
     engine::Handle<engine::Text> stageText;
     engine::Handle<engine::Text> aliveEnemiesText;
@@ -137,6 +154,10 @@ private:
     engine::Vector3 dangerLineBaseScale = engine::Vector3::One();
     /// Resurrections so far; a game-over routine that waited across one shows nothing.
     int resurrectionCount = 0;
+    int infinityKillCount = 0;
+    /// Set only while a stage step is made; deaths reported meanwhile are not counted.
+    bool infinityStageClearing = false;
+    engine::RoutineHandle infinitySpawnCR;
 };
 
 }  // namespace game

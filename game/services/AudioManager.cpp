@@ -85,7 +85,8 @@ void AudioManager::PlaySound(engine::Vector3 position, const std::string& soundN
     voice->Init(found->second, pitch, volume, follower);
     voice->ApplyMasterVolume(masterVolume);
     active.emplace_back(voice);
-    perClipCount[soundName] = playing + 1;
+    // Counted after the steal: a stolen voice of this key has already lowered the count.
+    ++perClipCount[soundName];
     lastPlayTime[soundName] = now;
 }
 

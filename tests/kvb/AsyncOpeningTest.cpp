@@ -4,6 +4,9 @@
 #include <thread>
 
 #include "TestDatabase.h"
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "kvb/KvbLog.h"
 #include "kvb/LoadedModules.h"
 
@@ -52,6 +55,15 @@ private:
     std::shared_future<void> gate;
 };
 
+// What a scene would start the waiting routine on; the world's clock is simulated.
+class Opener : public engine::Component {};
+
+// A routine that awaits the opening's routine and notes when it goes on.
+engine::Routine OpenThenGoOn(bool& wentOn) {
+    co_await LocalDb::InitializeAndWait(std::string(Password));
+    wentOn = true;
+}
+
 class AsyncOpeningTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,18 +99,24 @@ TEST_F(AsyncOpeningTest, FailedOpeningsAreLoggedTheirTaskSucceedsAndTheyEndThePe
         failure.set_exception(std::make_exception_ptr(KvbException(ErrorKind::General, "beta unreachable")));
         return failure.get_future();
     });
-    InitializeWait routine = LocalDb::InitializeAndWait(Password);
-    EXPECT_TRUE(routine.MoveNext());
-    EXPECT_TRUE(routine.MoveNext());
+    engine::World world;
+    Opener& opener = *world.CreateObject("Opener").AddComponent<Opener>();
+    bool wentOn = false;
+    const engine::RoutineHandle routine = opener.StartRoutine(OpenThenGoOn(wentOn));
+    world.RunForRealSeconds(0.5);
+    EXPECT_TRUE(routine.IsRunning()) << "the routine waits while the opening is pending";
     const auto waiting = LocalDb::WaitUntilInitialize();
     EXPECT_FALSE(IsDone(waiting));
     EXPECT_TRUE(IsDone(LocalDb::InitializeAsync(Password)));  // pending: starts nothing
-    EXPECT_FALSE(LocalDb::InitializeAndWait(Password).MoveNext());
+    EXPECT_FALSE(opener.StartRoutine(LocalDb::InitializeAndWait(std::string(Password))).IsRunning())
+        << "a second one finds its own call completed at once";
     gated.Open();
     waiting.wait();
-    while (routine.MoveNext()) {
-        std::this_thread::yield();
-    }
+    world.Frame();
+    const double ended = engine::Time::RealTimePrecise();
+    world.RunUntil([&] { return wentOn; }, 60);
+    EXPECT_TRUE(wentOn) << "the awaiting routine goes on once the opening has ended";
+    EXPECT_LE(engine::Time::RealTimePrecise() - ended, 0.1 + 1.0 / 60.0 + 1e-6) << "looked at every 0.1 s of real time";
     try {
         waiting.get();
         FAIL() << "the pending opening succeeded";
@@ -135,8 +153,10 @@ TEST_F(AsyncOpeningTest, AFailedLoadIsLoggedAfterTheLoadsAndItsTablePublishedEmp
     blobs.ClearFetched();
     const auto database = LocalDb::GetInstance();
     EXPECT_TRUE(IsDone(LocalDb::InitializeAsync(Password)));
-    InitializeWait routine = LocalDb::InitializeAndWait(Password);
-    EXPECT_FALSE(routine.MoveNext());
+    engine::World world;
+    Opener& opener = *world.CreateObject("Opener").AddComponent<Opener>();
+    EXPECT_FALSE(opener.StartRoutine(LocalDb::InitializeAndWait(std::string(Password))).IsRunning())
+        << "an opening complete at the first step ends it without waiting";
     EXPECT_TRUE(blobs.Fetched().empty());
     EXPECT_EQ(LocalDb::GetInstance(), database);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -67,6 +69,27 @@ TEST_F(InputStateTest, PointerFlagsFollowThePressFrameByFrame) {
         EXPECT_EQ(input.PointerPosition().x, frame.position.x);
         EXPECT_EQ(input.PointerPosition().y, frame.position.y);
     }
+}
+
+TEST_F(InputStateTest, PointerStepsListEveryChangeOfTheFrameInOrder) {
+    using Kind = PointerStep::Kind;
+    Frame({InputEvent::Move({1, 1}), Down(PointerButton::Left, {2, 2}), Down(PointerButton::Right, {2, 2}),
+           InputEvent::Move({3, 3}), InputEvent::Move({4, 4}), Up(PointerButton::Left, {4, 4}),
+           Down(PointerButton::Left, {5, 5}), Down(PointerButton::Left, {6, 6})});
+    const std::vector<std::tuple<Kind, float, bool>> expected = {
+        {Kind::Move, 1.0f, false}, {Kind::Press, 2.0f, true}, {Kind::Move, 3.0f, true},
+        {Kind::Move, 4.0f, true},  {Kind::Release, 4.0f, false}, {Kind::Press, 5.0f, true},
+    };
+    ASSERT_EQ(input.PointerSteps().size(), expected.size()) << "other buttons and a repeated press are no steps";
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(input.PointerSteps()[i].kind, std::get<0>(expected[i]));
+        EXPECT_EQ(input.PointerSteps()[i].position.x, std::get<1>(expected[i]));
+        EXPECT_EQ(input.PointerSteps()[i].held, std::get<2>(expected[i]));
+    }
+    Frame({});
+    EXPECT_TRUE(input.PointerSteps().empty()) << "steps belong to their frame";
+    EXPECT_TRUE(input.IsPointerPressed());
 }
 
 TEST_F(InputStateTest, ButtonsAreIndependentOfThePressButton) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -273,6 +275,158 @@ TEST_F(Trigger, AThrowingHandlerIsLoggedAndTheOthersStillHear) {
     scene.world.Frame();
     EXPECT_EQ(journal.Take(), (Lines{"ground.enter(blade)", "ground too.enter(blade)", "blade.enter(ground)"}));
     EXPECT_TRUE(log.Has(LogLevel::Error, "ground handler failed"));
+}
+
+// Moving pairs, each a script of moves before every frame and what both sides hear (stays
+// included), frame by frame. The boxes the pairs are searched in are wider than the shapes, so
+// these cover shapes that meet inside those boxes, leap out of them, and come back rebuilt.
+struct MovingPairCase {
+    const char* name;
+    std::function<void(PhysicsScene&, Journal&)> build;
+    std::function<void(PhysicsScene&, int)> script;
+    Lines heard;
+};
+
+// Inactive objects too.
+SceneObject& Named(PhysicsScene& scene, const char* name) {
+    for (const auto& root : scene.world.Roots()) {
+        if (SceneObject* found = root->FindDescendant(name)) {
+            return *found;
+        }
+    }
+    throw std::logic_error(std::string("no object named ") + name);
+}
+
+Lines During(int first, int last, const Lines& lines) {
+    Lines all;
+    for (int frame = first; frame <= last; ++frame) {
+        for (const std::string& line : lines) {
+            all.push_back(std::to_string(frame) + " " + line);
+        }
+    }
+    return all;
+}
+
+Lines Joined(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+void GroundAndBlade(PhysicsScene& scene, Journal& journal, Vector2 bladeAt) {
+    scene.Box("ground", {0.0f, 0.0f}, {2.0f, 2.0f}).GetObject().AddComponent<Listener>(journal, "ground", true);
+    CircleCollider& blade = scene.Circle("blade", bladeAt, 0.5f, true);
+    PhysicsScene::Body(blade, RigidbodyType::Kinematic);
+    blade.GetObject().AddComponent<Listener>(journal, "blade", true);
+}
+
+const Lines BothEnter{"ground.enter(blade)", "blade.enter(ground)"};
+const Lines BothStay{"ground.stay(blade)", "blade.stay(ground)"};
+const Lines BothExit{"ground.exit(blade)", "blade.exit(ground)"};
+
+const MovingPairCase MovingPairCases[] = {
+    {"creeps in and out by less than the box margin each step",
+     [](PhysicsScene& s, Journal& j) { GroundAndBlade(s, j, {-1.605f, 0.0f}); },
+     [](PhysicsScene& s, int frame) { Named(s, "blade").GetTransform().Translate({frame < 5 ? 0.03f : -0.03f, 0.0f, 0.0f}); },
+     // Touching while x > −1.5: at −1.485 (frame 3), −1.455 and −1.485 again.
+     Joined({During(3, 3, BothEnter), During(4, 5, BothStay), During(6, 6, BothExit)})},
+    {"leaps across in one step and back",
+     [](PhysicsScene& s, Journal& j) { GroundAndBlade(s, j, {-6.0f, 0.0f}); },
+     [](PhysicsScene& s, int frame) {
+         const float x[] = {-6.0f, 0.0f, 6.0f, 6.0f, 0.2f, -6.0f, -6.0f, -6.0f};
+         Named(s, "blade").GetTransform().SetPosition({x[frame], 0.0f});
+     },
+     Joined({During(1, 1, BothEnter), During(2, 2, BothExit), During(4, 4, BothEnter), During(5, 5, BothExit)})},
+    {"two triggers cross while both move",
+     [](PhysicsScene& s, Journal& j) {
+         for (const auto& [name, x] : {std::pair{"left", -3.0f}, std::pair{"right", 3.0f}}) {
+             CircleCollider& circle = s.Circle(name, {x, 0.0f}, 0.5f, true);
+             PhysicsScene::Body(circle, RigidbodyType::Kinematic).SetVelocity({x < 0.0f ? 20.0f : -20.0f, 0.0f});
+             circle.GetObject().AddComponent<Listener>(j, name, true);
+         }
+     },
+     [](PhysicsScene&, int) {},
+     // Each moves 0.4 a step, so after frame f their centres are 6 − 0.8·(f + 1) apart: closer
+     // than 1 either way at frames 6 and 7.
+     Joined({During(6, 6, {"left.enter(right)", "right.enter(left)"}), During(7, 7, {"left.stay(right)", "right.stay(left)"}),
+             During(8, 8, {"left.exit(right)", "right.exit(left)"})})},
+    {"a falling body passes through a static trigger",
+     [](PhysicsScene& s, Journal& j) {
+         s.Box("zone", {0.0f, 0.0f}, {4.0f, 0.5f}, true).GetObject().AddComponent<Listener>(j, "zone", true);
+         CircleCollider& ball = s.Circle("ball", {0.0f, 1.0f}, 0.25f);
+         PhysicsScene::Body(ball, RigidbodyType::Dynamic).SetVelocity({0.0f, -10.0f});
+         ball.GetObject().AddComponent<Listener>(j, "ball", true);
+     },
+     [](PhysicsScene&, int) {},
+     // 0.2 a step: after frame f the ball is at 1 − 0.2·(f + 1), touching while within 0.5 of 0.
+     Joined({During(2, 2, {"zone.enter(ball)", "ball.enter(zone)"}), During(3, 6, {"zone.stay(ball)", "ball.stay(zone)"}),
+             During(7, 7, {"zone.exit(ball)", "ball.exit(zone)"})})},
+    {"pooled away and back while touching, in one frame and over two",
+     [](PhysicsScene& s, Journal& j) { GroundAndBlade(s, j, {0.0f, 1.2f}); },
+     [](PhysicsScene& s, int frame) {
+         SceneObject& blade = Named(s, "blade");
+         if (frame == 2 || frame == 5) {
+             blade.SetActive(false);
+         }
+         if (frame == 2 || frame == 6) {
+             blade.SetActive(true);
+         }
+     },
+     // A return ends the pair at once: only the ground hears the exit, both hear a fresh enter.
+     Joined({During(0, 0, BothEnter), During(1, 1, BothStay), During(2, 2, {"ground.exit(blade)"}), During(2, 2, BothEnter),
+             During(3, 4, BothStay), During(5, 5, {"ground.exit(blade)"}), During(6, 6, BothEnter), During(7, 9, BothStay)})},
+    {"rebuilt by rescales while touching, shrunk apart and grown back",
+     [](PhysicsScene& s, Journal& j) { GroundAndBlade(s, j, {0.0f, 1.4f}); },
+     [](PhysicsScene& s, int frame) {
+         const float scales[] = {1.0f, 1.0f, 0.5f, 0.5f, 1.0f, 1.0f, 2.0f, 2.0f};
+         Named(s, "blade").GetTransform().SetLocalScale({scales[frame], scales[frame], 1.0f});
+     },
+     // At half size the circle (radius 0.25 at y = 1.4) no longer reaches the box's top at 1.
+     Joined({During(0, 0, BothEnter), During(1, 1, BothStay), During(2, 2, BothExit), During(4, 4, BothEnter),
+             During(5, 9, BothStay)})},
+    {"unsimulated and moved to another layer while touching",
+     [](PhysicsScene& s, Journal& j) {
+         GroundAndBlade(s, j, {0.0f, 1.2f});
+         Layers& layers = s.physics.GetLayers();
+         layers.SetCollision(0, layers.Add("Apart"), false);
+     },
+     [](PhysicsScene& s, int frame) {
+         SceneObject& blade = Named(s, "blade");
+         if (frame == 2 || frame == 4) {
+             blade.GetComponent<Rigidbody>()->SetSimulated(frame == 4);
+         }
+         if (frame == 6 || frame == 7) {
+             blade.SetLayer(frame == 6 ? s.physics.GetLayers().NameToLayer("Apart") : 0);
+         }
+     },
+     Joined({During(0, 0, BothEnter), During(1, 1, BothStay), During(2, 2, BothExit), During(4, 4, BothEnter),
+             During(5, 5, BothStay), During(6, 6, BothExit), During(7, 7, BothEnter), During(8, 9, BothStay)})},
+};
+
+TEST(TriggerPairs, MovingPairsEnterStayAndExitAsTheyTouch) {
+    for (const bool caches : {true, false}) {
+        for (const MovingPairCase& c : MovingPairCases) {
+            SCOPED_TRACE(std::string(c.name) + (caches ? "" : ", candidates found afresh"));
+            Journal journal;
+            PhysicsScene scene;
+            scene.world.SetCachesEnabled(caches);
+            scene.physics.SetGravity({0.0f, 0.0f});
+            c.build(scene, journal);
+            Lines heard;
+            for (int frame = 0; frame < 10; ++frame) {
+                if (frame < 8) {
+                    c.script(scene, frame);
+                }
+                scene.world.Frame();
+                for (const std::string& line : journal.Take()) {
+                    heard.push_back(std::to_string(frame) + " " + line);
+                }
+            }
+            EXPECT_EQ(heard, c.heard);
+        }
+    }
 }
 
 }  // namespace

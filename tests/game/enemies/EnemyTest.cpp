@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/combat/Animator.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/PerkManager.h"
 #include "game/combat/Swipe.h"
@@ -40,6 +41,24 @@ std::vector<std::string> Labels(const FruitFixture& f, const std::string& tag) {
         }
     }
     return labels;
+}
+
+// A kind that fires poses, as the moving kinds do.
+class PosingFruit : public Enemy {
+public:
+    void Pose(int trigger) { anim->SetTrigger(trigger); }
+};
+
+TEST(Enemy, TakesItsObjectsAnimatorAtCreationForTheKindsToPoseWith) {
+    FruitFixture f;
+    f.world.RegisterTemplate("PosingFruit", [](engine::SceneObject& root) {
+        root.AddComponent<Animator>();
+        root.AddComponent<PosingFruit>();
+    });
+    engine::SceneObject& fruit = *f.world.Instantiate("PosingFruit");
+    NewLife(*fruit.GetComponent<Enemy>());
+    fruit.GetComponent<PosingFruit>()->Pose(Animator::StringToHash("Wall"));
+    EXPECT_EQ(fruit.GetComponent<Animator>()->LastTrigger(), Animator::StringToHash("Wall"));
 }
 
 TEST(Enemy, FallsByItsFallSpeedAndIsAttackableOnlyAtOrBelowItsHeight) {

@@ -122,21 +122,26 @@ TEST(RunResults, PauseAndContinueSwitchTheFlagWithTheTimeScale) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
-TEST(RunResults, TheRunsGoldIsBankedOnceAndSaved) {
+TEST(RunResults, EachBankAddsTheGoldGainedSinceTheLastOneAndSaves) {
     FruitFixture f;
     f.Run().gainedGold = 40;
     const int held = CurrencyManager::instance->heldGold;
     f.Run().AddMainGold();
     f.Run().AddMainGold();
-    EXPECT_EQ(CurrencyManager::instance->heldGold, held + 40) << "a second bank adds nothing";
-    EXPECT_EQ(f.Run().gainedGold, 40) << "the panels keep showing it";
+    EXPECT_EQ(CurrencyManager::instance->heldGold, held + 40) << "a second bank with nothing new adds nothing";
     EXPECT_TRUE(f.log.Has(engine::LogLevel::Info, "돈"));
+
+    // MENU on the game-over panel, back through RESURRECTION, 25 more, MENU again.
+    f.Run().gainedGold += 25;
+    f.Run().AddMainGold();
+    EXPECT_EQ(CurrencyManager::instance->heldGold, held + 65);
+    EXPECT_EQ(f.Run().gainedGold, 65) << "the panels keep showing the run's whole gain";
     std::ifstream save(f.data.Path() / "playerData.json");
     const std::string text{std::istreambuf_iterator<char>(save), {}};
-    EXPECT_NE(text.find(std::to_string(held + 40)), std::string::npos) << text;
+    EXPECT_NE(text.find("\"gold\": " + std::to_string(held + 65)), std::string::npos) << text;
 
     f.Run().AddClearGold();
-    EXPECT_EQ(CurrencyManager::instance->heldGold, held + 40 + 500) << "chapter 1's clear reward";
+    EXPECT_EQ(CurrencyManager::instance->heldGold, held + 65 + 500) << "chapter 1's clear reward";
 }
 
 TEST(RunResults, GoldHeldAndGainedStopsAtTheLargestAmountInsteadOfWrapping) {
@@ -199,6 +204,22 @@ TEST(Pickups, OrbsFlyToTheBarAndGoBackASecondAfterTouchingIt) {
     EXPECT_EQ(f.Out("EXPEffect"), 1);
     const double back = f.ScaledSecondsUntil([&] { return !orb.IsActiveSelf(); });
     EXPECT_NEAR(back, 1.0, 0.05);
+}
+
+TEST(Pickups, EveryTouchOfTheBarShowsItsEffectWhileTheOrbGoesBackOnce) {
+    FruitFixture f;
+    const engine::Vector3 bar = f.Run().expSlider->GetTransform().Position();
+    engine::SceneObject& orb = *ObjectPool::SpawnFromPool("EXP", bar);
+    f.world.RunFrames(2);
+    EXPECT_EQ(f.Out("EXPEffect"), 1);
+    orb.GetTransform().SetPosition(bar + engine::Vector3{0.0f, 3.0f, 0.0f});
+    f.world.RunFrames(2);
+    orb.GetTransform().SetPosition(bar);
+    f.world.RunFrames(2);
+    EXPECT_EQ(f.Out("EXPEffect"), 2) << "the second touch shows its effect too";
+    f.RunScaledSeconds(1.0);
+    EXPECT_FALSE(orb.IsActiveSelf());
+    EXPECT_EQ(f.log.Count(engine::LogLevel::Error), 0) << "returned once";
 }
 
 TEST(Pickups, CoinsJumpForFourTenthsOfASecondThenHomeInOnTheGoldCounter) {

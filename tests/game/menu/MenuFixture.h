@@ -42,7 +42,7 @@ public:
         world.AddSystem<engine::AudioSystem>(std::make_unique<engine::HeadlessAudioBackend>());
         world.AddSystem<engine::InputSystem>(world).State().SetSource(pointer);
         world.AddSystem<engine::UiSystem>(world);
-        game::TitleScene::Register(world);
+        game::TitleScene::Register(world, IngameFixture::SharedSprites());
         game::BootScene::Register(world);
         game::MenuScene::Register(world, IngameFixture::SharedSprites());
         game::IngameScene::Register(world, IngameFixture::SharedSprites());
@@ -87,8 +87,10 @@ public:
         pointer->Release(engine::Time::RealTimePrecise(), Screen(finger));
         world.Frame();
     }
-    void Tap(const std::string& name) {
-        Press(CentreOf(name));
+    void Tap(const std::string& name) { Tap(Find(name)); }
+    void Tap(const engine::SceneObject& object) {
+        world.GetSystem<engine::UiSystem>()->Layout();
+        Press(object.GetComponent<engine::RectTransform>()->CanvasRect().Center());
         Release();
     }
     void Frames(int count) { world.RunFrames(count); }

@@ -146,6 +146,20 @@ TEST(AudioManagerLimits, EachLimitAndRule) {
              EXPECT_EQ(t.VoicesOf("히트"), 31);
              EXPECT_EQ(t.Voices().size(), 32u);
          }},
+        {"a voice stolen from the same key leaves its place in the key's count",
+         [](AudioManagerTest& t) {
+             t.manager->sameClipCooldown = 0.0f;
+             t.manager->maxRealVoices = 2;
+             for (int i = 0; i < 6; ++i) {
+                 EXPECT_NE(t.Play("히트"), nullptr) << "play " << i;
+             }
+             EXPECT_EQ(t.VoicesOf("히트"), 2);
+             t.RunUntilSilent();
+             t.manager->maxRealVoices = 32;
+             for (int i = 0; i < 4; ++i) {
+                 EXPECT_NE(t.Play("히트"), nullptr) << "after the steals, voice " << i;
+             }
+         }},
         {"among equally quiet voices the most recently started one is stolen",
          [](AudioManagerTest& t) {
              t.manager->sameClipCooldown = 0.0f;

@@ -91,6 +91,19 @@ TEST(StageLoading, EditorPlayTestLoadsItsFileOnceAndClearsTheRequest) {
     EXPECT_EQ(engine::Preferences(f.data.Path() / "preferences.json").GetInt("EditorPlayMode", -1), 0);
 }
 
+TEST(StageLoading, APlayTestOpenedStraightIntoTheSceneOutlivesANewProfilesRedirect) {
+    IngameFixture f(
+        Chapter::Chapter1,
+        [](engine::Preferences& preferences) {
+            preferences.SetInt("EditorPlayMode", 1);
+            preferences.SetString("TestStageFile", "Chapter3_Stage15");
+        },
+        IngameScene::Name);
+    EXPECT_EQ(f.Alive().size(), 30u) << "the test stage plays, not chapter 1's first";
+    EXPECT_FALSE(f.log.Contains(LogLevel::Info, "스테이지 시작"));
+    EXPECT_EQ(engine::Preferences(f.data.Path() / "preferences.json").GetInt("EditorPlayMode", -1), 0);
+}
+
 TEST(StageLoading, PlayTestOfAMissingFileLogsAndStartsEmpty) {
     IngameFixture f(Chapter::Chapter1, [](engine::Preferences& preferences) {
         preferences.SetInt("EditorPlayMode", 1);

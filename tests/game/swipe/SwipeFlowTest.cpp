@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/PerkManager.h"
@@ -227,6 +228,23 @@ TEST(SwipeFlow, TheSheathLimitReleasesAtTheEndOfTheFrameWhileTheFingerStaysDown)
         EXPECT_FLOAT_EQ(fruit->currentHP, 70.0f) << "each hit once, none again at the release";
     }
     EXPECT_FLOAT_EQ(f.Swipe().currentSkillGage, gauge + 2.0f);
+}
+
+TEST(SwipeFlow, AfterAForcedReleaseTheDashEndsHeadingForWhereTheFingerIsLifted) {
+    SwipeFixture f;
+    f.Swipe().swipeCount = 2;
+    for (std::size_t i = 0; i < 3; ++i) {
+        f.Place(i, {-1.0f + static_cast<float>(i), kBeside});
+    }
+    f.Press({-2.0f, 0.0f});
+    f.MoveTo({2.0f, 0.0f});
+    ASSERT_FALSE(f.Swipe().IsSwiping()) << "forcibly released at the third cut";
+    f.MoveTo({2.0f, 3.0f});
+    f.Release();
+    const Vector3 lastHit = f.Swipe().HitOrderList().back().point;
+    f.Frames(40);
+    const Vector3 rest = f.Avatar().GetTransform().Position();
+    EXPECT_GT(rest.y - lastHit.y, 1.0f) << "up toward the lift at (2, 3), not along to (2, 0)";
 }
 
 TEST(SwipeFlow, AThreeSecondHoldEndsTheSwipeAndStartsItsHits) {
@@ -509,6 +527,7 @@ TEST(SwipeFlow, ABossHeadTakesNoSheathYetCountsTowardTheLimit) {
 
     f.Stroke({{-1.2f, -2.0f}, {1.2f, -2.0f}});
     ASSERT_EQ(fruit.GetObject().Children().back()->Name(), "Sheath(Clone)");
+    EXPECT_EQ(fruit.GetObject().Children().back()->Tag(), "Sheath") << "the death routine looks for the tag";
     const engine::Transform& sheath = fruit.GetObject().Children().back()->GetTransform();
     EXPECT_NEAR(sheath.Position().x, -std::sqrt(0.45f * 0.45f - kBeside * kBeside), 1e-3f) << "stuck where the cut entered";
     EXPECT_NEAR(sheath.Position().y, -2.0f, 1e-3f);
@@ -543,6 +562,31 @@ TEST(SwipeFlow, AKillingSwipeSplitsTheFruitAlongItsCutsSendsItsSheathsBackAndPay
 }  // namespace
 
 namespace {
+
+class CutSpace : public testing::TestWithParam<bool> {};
+
+// A fruit away from the origin and turned: whichever space the swipe hands its cut in, the
+// pieces part along the blade's line, here the line y = 0 across the screen.
+TEST_P(CutSpace, PiecesOfAMovedAndTurnedFruitPartAlongTheBladesLine) {
+    SwipeFixture f;
+    f.Swipe().useLocalCutCoords = GetParam();
+    Enemy& fruit = f.Place(0, {1.0f, kBeside}, 10.0f);
+    fruit.GetTransform().SetRotation(40.0f);
+    f.Stroke({{-1.0f, 0.0f}, {3.0f, 0.0f}});
+    f.game.ScaledSecondsUntil([&] { return fruit.IsDead(); });
+    // A piece's local space is the fruit's where it died; the pieces themselves jump away.
+    const auto* piece = f.game.Find("Cut_0").GetComponent<engine::SpriteRenderer>();
+    const engine::Vector4 point = piece->PropertyVector("_CutPoint0", {});
+    const engine::Vector4 keep = piece->PropertyVector("_CutDir0", {});
+    const engine::Transform& place = fruit.GetTransform();
+    EXPECT_NEAR(place.TransformPoint({point.x, point.y, 0.0f}).y, 0.0f, 1e-3f) << "the line runs through the cut";
+    const Vector3 across = place.TransformDirection({keep.x, keep.y, 0.0f});
+    EXPECT_NEAR(across.x, 0.0f, 1e-3f) << "and along the blade: the kept side lies across it";
+    EXPECT_NEAR(std::abs(across.y), 1.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(SwipeFlow, CutSpace, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Local" : "World"; });
 
 TEST(SwipeFlow, ASlowStrokeCastsNothingAndItsStretchIsNeverCastLater) {
     SwipeFixture f;
