@@ -166,8 +166,8 @@ TEST(Tutorial, AFirstStartPlaysItsStepsInOrderSavesItsClearAndTheNextStartHasNon
 TEST(Tutorial, TheSwipeIsBlockedOnlyWhileAMessagePhaseRuns) {
     FirstRun run;
     TutorialManager& tutorial = run.Tutorial();
-    // A fruit of its own, not held by the steps.
-    Enemy& banana = *run.game.Stage().enemyFactory->CreateEnemy(EnemyType::Banana, {0.0f, -1.0f, 0.0f}, 0.0f);
+    // A fruit of its own, not held by the steps, below the guide (which takes the presses on it).
+    Enemy& banana = *run.game.Stage().enemyFactory->CreateEnemy(EnemyType::Banana, {0.0f, -2.5f, 0.0f}, 0.0f);
     banana.fallSpeed = 0.0f;
     banana.currentHP = 1000.0f;
     struct Phase {
