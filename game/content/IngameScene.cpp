@@ -28,6 +28,7 @@
 #include "game/content/InfinityField.h"
 #include "game/content/IngamePools.h"
 #include "game/content/PerkEffectTemplates.h"
+#include "game/content/PerkPanelRig.h"
 #include "game/content/PersistentServices.h"
 #include "game/content/MovingFruitParts.h"
 #include "game/content/StageLists.h"
@@ -221,7 +222,8 @@ void BuildRunCounters(engine::World& world, SceneObject& canvas, GameManager& ru
     run.expSlider = &target;
 }
 
-SceneObject& BuildInterface(engine::World& world, StageManager& stage, GameManager& run, PerkManager& perks) {
+SceneObject& BuildInterface(engine::World& world, SpriteCache& sprites, StageManager& stage, GameManager& run,
+                            PerkManager& perks) {
     using engine::TextAnchor;
     SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -286,9 +288,7 @@ SceneObject& BuildInterface(engine::World& world, StageManager& stage, GameManag
         pausePanel->SetActive(true);
     });
     Label(pauseButton, "Text", "II", middle, {});
-    // The level-up's card panel; the cards come with the perk roll.
-    perks.perkPanelBlack = &Panel(canvas, "PerkPanelBlack");
-    perks.perkPanel = &Hidden(world, "PerkPanel", &canvas);
+    PerkPanelRig::Build(canvas, sprites, perks, {&gameOver, &gameClear, &pause});
 
     // Under every panel, so that no panel can be paused from behind.
     pauseButton.GetTransform().SetSiblingIndex(gameOver.GetTransform().GetSiblingIndex());
@@ -329,7 +329,7 @@ void Build(engine::World& world, SpriteCache& sprites) {
 
     BuildField(world, sprites, *stage);
     InfinityField::Build(world, *stage);
-    SceneObject& canvas = BuildInterface(world, *stage, *run, *perks);
+    SceneObject& canvas = BuildInterface(world, sprites, *stage, *run, *perks);
     SwipeRig::Build(world, sprites, *perks, *run);
     TutorialRig::Build(world, sprites, canvas);
 }
@@ -347,6 +347,7 @@ void IngameScene::Register(engine::World& world, std::shared_ptr<SpriteCache> sp
     PerkEffectTemplates::Register(world, sprites);
     IngamePools::RegisterTemplates(world);
     SwipeRig::RegisterTemplates(world, sprites);
+    PerkPanelRig::RegisterTemplates(world, sprites);
     world.RegisterScene(Name, [sprites](engine::World& target) { Build(target, *sprites); });
 }
 

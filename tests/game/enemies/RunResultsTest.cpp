@@ -17,6 +17,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/SimpleTimer.h"
 #include "tests/game/enemies/FruitFixture.h"
+#include "tests/game/stage/PerkOffer.h"
 
 namespace game {
 namespace {
@@ -178,7 +179,10 @@ TEST(RunResults, OneGainGivesAtMostOneLevelAndTheSurplusIsLost) {
     EXPECT_FLOAT_EQ(level.currentLevel, 2.0f);
     EXPECT_EQ(f.Label("LevelText"), "Lv.2");
     EXPECT_FLOAT_EQ(f.Find("EXPSlider").GetComponent<engine::Slider>()->Value(), 0.0f);
-    EXPECT_FALSE(PerkManager::instance->isPerkPanel) << "with no perk cards yet the level-up does not pause for good";
+    EXPECT_TRUE(PerkManager::instance->isPerkPanel) << "the level-up pauses for its perk cards";
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    PerkOffer::Choose(f.world, 1);
+    EXPECT_FALSE(PerkManager::instance->isPerkPanel);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 
     level.EXPAdd(5.0f);
