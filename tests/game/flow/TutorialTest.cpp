@@ -14,10 +14,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/combat/Enemy.h"
+#include "game/combat/PerkManager.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/GuidePanel.h"
 #include "game/flow/TutorialManager.h"
 #include "tests/game/stage/IngameFixture.h"
+#include "tests/game/stage/PerkOffer.h"
 
 namespace game {
 namespace {
@@ -70,9 +72,13 @@ public:
         const engine::Vector2 at = fruit.GetTransform().Position().XY();
         Stroke({{at.x - 0.9f, at.y + 0.3f}, {at.x + 0.9f, at.y + 0.3f}});
     }
-    /// Runs until the step after `step` is waiting for its action.
+    /// Runs until `step` is waiting for its action; a level-up on the way is answered with its
+    /// middle card.
     void UntilStep(int step) {
         game.RealSecondsUntil([&] { return Tutorial().currentTutorialIndex == step && !Tutorial().isTutorial; });
+        if (PerkManager::instance->perkPanel->IsActiveSelf()) {
+            PerkOffer::Choose(game.world, 1);
+        }
     }
 
     IngameFixture game{Chapter::Chapter1, {}, BootScene::Name, IngameFixture::Tutorial::Played};
