@@ -35,9 +35,9 @@ namespace {
 using engine::SceneObject;
 using engine::Vector2;
 
-constexpr Vector2 kMiddle{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
+constexpr Vector2 kMiddle = MenuWidgets::Middle;
+constexpr Vector2 kTop = MenuWidgets::Top;
+constexpr Vector2 kBottom = MenuWidgets::Bottom;
 constexpr float kPageWidth = 1080.0f;
 constexpr float kTabBarHeight = 200.0f;
 constexpr float kPageTitleHeight = 160.0f;
