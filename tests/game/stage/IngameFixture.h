@@ -28,11 +28,8 @@
 #include "game/flow/ChapterManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
-<<<<<<< HEAD
 #include "game/flow/TutorialManager.h"
-=======
 #include "game/services/AudioManager.h"
->>>>>>> main
 #include "game/services/ObjectPool.h"
 #include "tests/engine/io/TempFolder.h"
 
