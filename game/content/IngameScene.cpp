@@ -160,11 +160,11 @@ void BuildField(engine::World& world, SpriteCache& sprites, StageManager& stage)
         object.SetActive(false);
         return &object;
     };
-    stage.chapter1Background = background("Chapter1Background", "BackgroundChapter1.svg");
-    stage.chapter2Background = background("Chapter2Background", "BackgroundChapter2.svg");
-    stage.chapter3Background = background("Chapter3Background", "BackgroundChapter3.svg");
-    stage.goldDungeonBackground = background("GoldDungeonBackground", "BackgroundGoldDungeon.svg");
-    stage.infinityBackground = background("InfinityBackground", "BackgroundInfinity.svg");
+    stage.chapter1Background = background("Chapter1Background", "FieldBackgroundChapter1.svg");
+    stage.chapter2Background = background("Chapter2Background", "FieldBackgroundChapter2.svg");
+    stage.chapter3Background = background("Chapter3Background", "FieldBackgroundChapter3.svg");
+    stage.goldDungeonBackground = background("GoldDungeonBackground", "FieldBackgroundGoldDungeon.svg");
+    stage.infinityBackground = background("InfinityBackground", "FieldBackgroundInfinity.svg");
 
     SceneObject& ground = Barrier(world, "Ground", "Ground", {0.0f, kGroundY, 0.0f}, kGroundSize);
     auto* groundLook = ground.AddComponent<engine::SpriteRenderer>();
