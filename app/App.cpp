@@ -2,8 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/audio/AudioBackendFactory.h"
@@ -26,16 +24,6 @@
 #include "game/content/GameContent.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read the pointer script '" + path + "'");
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string StartScene(const engine::World& world, const std::string& requested) {
     if (!requested.empty()) {
@@ -64,10 +52,13 @@ App::App(const AppOptions& appOptions) : options(appOptions) {
         world = std::make_unique<engine::World>(std::make_unique<engine::SteadyClock>());
     }
 
-    world->AddSystem<engine::FileServices>(engine::AssetPaths::FromEnvironment(), engine::PersistentData::FromEnvironment(options.dataDir));
+    auto& files = world->AddSystem<engine::FileServices>(engine::AssetPaths::FromEnvironment(),
+                                                         engine::PersistentData::FromEnvironment(options.dataDir));
+    // A folder that cannot hold the save would fail every scene after this one; say so now.
+    files.Data().Folder();
     auto& input = world->AddSystem<engine::InputSystem>(*world);
     if (!options.inputScript.empty()) {
-        input.State().SetSource(std::make_shared<engine::ScriptedInputSource>(engine::ScriptedInputSource::FromJson(ReadFile(options.inputScript))));
+        input.State().SetSource(std::make_shared<engine::ScriptedInputSource>(engine::ScriptedInputSource::FromFile(options.inputScript)));
     } else if (!options.headless) {
         windowInput = std::make_shared<engine::SdlInputSource>(renderer->Width(), renderer->Height());
         input.State().SetSource(windowInput);

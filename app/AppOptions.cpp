@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -16,7 +17,7 @@ bool ReadDouble(const std::string& text, double& out) {
     try {
         std::size_t used = 0;
         out = std::stod(text, &used);
-        return used == text.size() && out >= 0.0;
+        return used == text.size() && std::isfinite(out) && out >= 0.0;
     } catch (const std::exception&) {
         return false;
     }
@@ -70,6 +71,10 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& arguments) {
     }
     if (options.screenshotFrame > 0 && options.screenshotPath.empty()) {
         return {std::nullopt, "--screenshot-frame needs --screenshot"};
+    }
+    if (options.screenshotFrame > 0 && options.frames > 0 && options.screenshotFrame > options.frames) {
+        return {std::nullopt, "--screenshot-frame " + std::to_string(options.screenshotFrame) + " is past --frames " +
+                                  std::to_string(options.frames)};
     }
     // Without a window nothing else ends the run: stop once the picture is taken.
     if (options.headless && !options.screenshotPath.empty() && options.frames == 0 && options.seconds == 0.0) {

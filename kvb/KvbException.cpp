@@ -5,8 +5,9 @@ namespace KVB {
 KvbException::KvbException(ErrorKind kind, const std::string& message, std::string paramName)
     : std::runtime_error(message), kind(kind), paramName(std::move(paramName)) {}
 
-KvbException KvbException::Aggregate(std::exception_ptr inner) {
-    KvbException error(ErrorKind::Aggregate, "One or more errors occurred. (" + MessageOf(inner) + ")");
+KvbException KvbException::Aggregate(std::exception_ptr inner, std::string_view source) {
+    const std::string named = source.empty() ? MessageOf(inner) : std::string(source) + ": " + MessageOf(inner);
+    KvbException error(ErrorKind::Aggregate, "One or more errors occurred. (" + named + ")");
     error.inner.push_back(std::move(inner));
     return error;
 }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace KVB {
@@ -34,8 +35,9 @@ class KvbException : public std::runtime_error {
 public:
     KvbException(ErrorKind kind, const std::string& message, std::string paramName = {});
 
-    /// An aggregate failure wrapping `inner`; its message names the inner failure's message.
-    static KvbException Aggregate(std::exception_ptr inner);
+    /// An aggregate failure wrapping `inner`; its message names the inner failure's message,
+    /// after `source` and a colon when a source (such as a blob's path) is given.
+    static KvbException Aggregate(std::exception_ptr inner, std::string_view source = {});
 
     ErrorKind Kind() const { return kind; }
     const std::string& ParamName() const { return paramName; }

@@ -51,12 +51,14 @@ void CheckPassword(std::string_view password) {
     }
 }
 
+// One step of loading the blob at `blobPath`; a failure names the blob, since the cipher's and
+// the reader's own messages ("corrupt") do not say which of the tables failed.
 template <class F>
-auto Wrapped(F&& step) {
+auto Wrapped(const std::string& blobPath, F&& step) {
     try {
         return step();
     } catch (...) {
-        throw KvbException::Aggregate(std::current_exception());
+        throw KvbException::Aggregate(std::current_exception(), blobPath);
     }
 }
 
@@ -131,8 +133,8 @@ void LocalDb::InitializeSynchronizeInternal(std::string_view password) {
     for (const auto& entry : loaders) {
         const std::shared_ptr<ITableBinaryLoader>& loader = entry.second;
         std::future<Bytes> fetch = resolver(loader->AssetPath());
-        const Bytes bytes = Wrapped([&] { return fetch.get(); });
-        Wrapped([&] { loader->LoadBinaryAsync(bytes, projectKey.View()).get(); });
+        const Bytes bytes = Wrapped(loader->AssetPath(), [&] { return fetch.get(); });
+        Wrapped(loader->AssetPath(), [&] { loader->LoadBinaryAsync(bytes, projectKey.View()).get(); });
     }
     Publish(db);
     InitTables(*db);
@@ -187,7 +189,7 @@ std::shared_future<void> LocalDb::InitializeAsync(std::string_view password) {
                 Bytes bytes;
                 try {
                     std::future<Bytes> fetch = resolver(loader->AssetPath());
-                    bytes = Wrapped([&] { return fetch.get(); });
+                    bytes = Wrapped(loader->AssetPath(), [&] { return fetch.get(); });
                 } catch (...) {
                     failures.Add(std::current_exception());
                     throw;
@@ -195,7 +197,7 @@ std::shared_future<void> LocalDb::InitializeAsync(std::string_view password) {
                 tasks.push_back(std::async(std::launch::async, [&failures, &failed, i, loader, projectKey,
                                                                 bytes = std::move(bytes)] {
                     try {
-                        Wrapped([&] { loader->LoadBinaryAsync(bytes, projectKey->View()).get(); });
+                        Wrapped(loader->AssetPath(), [&] { loader->LoadBinaryAsync(bytes, projectKey->View()).get(); });
                     } catch (...) {
                         failures.Add(std::current_exception());
                         failed[i] = 1;

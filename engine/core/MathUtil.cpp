@@ -28,6 +28,11 @@ float EaseInOut(float u) {
     return 3.0f * s * s - 2.0f * s * s * s;
 }
 
+float EaseOutCubic(float u) {
+    const float v = 1.0f - u;
+    return 1.0f - v * v * v;
+}
+
 int RoundHalfEven(float value) {
     const float rounded = std::nearbyint(value);
     if (std::isnan(rounded)) {

@@ -22,6 +22,8 @@ float LerpUnclamped(float a, float b, float t);
 float InverseLerp(float a, float b, float value);
 /// The ease-in-out curve 3u² − 2u³ of u clamped to 0..1.
 float EaseInOut(float u);
+/// The ease-out cubic 1 − (1 − u)³, u not clamped.
+float EaseOutCubic(float u);
 /// Rounds to the nearest integer, ties to the even one (2.5 → 2, 3.5 → 4); values past the int
 /// range give its nearest end, NaN gives 0.
 int RoundHalfEven(float value);

@@ -3,6 +3,8 @@
 #include "engine/core/Vector2.h"
 #include "engine/input/IInputSource.h"
 
+#include <cstddef>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -14,9 +16,15 @@ namespace engine {
 class ScriptedInputSource : public IInputSource {
 public:
     /// A script such as {"events": [{"time": 0.5, "type": "press", "x": 540, "y": 800}, ...]};
-    /// the types are "press", "move" and "release". Throws JsonError for text that does not
-    /// parse, a member of the wrong type, or an unknown event type.
+    /// the types are "press", "move" and "release". Events need not be in time order; they are
+    /// sorted once, keeping the given order within a time. Throws JsonError for text that does
+    /// not parse or has no "events" array, and for an event that lacks its time, type, x or y,
+    /// has a member of the wrong type (a boolean is no number), a negative time or an unknown
+    /// type; the message names the event's index ("events[3]: ...").
     static ScriptedInputSource FromJson(std::string_view text);
+    /// The script in a file: a regular file of at most Json::MaxTextBytes. Throws
+    /// std::runtime_error with one line naming the file and the reason.
+    static ScriptedInputSource FromFile(const std::filesystem::path& file);
 
     void Press(double time, Vector2 position);
     void Move(double time, Vector2 position);
@@ -32,7 +40,9 @@ private:
 
     void Add(double time, const InputEvent& event);
 
+    /// Every event in time order; those before `next` have been handed out.
     std::vector<Timed> pending;
+    std::size_t next = 0;
 };
 
 }  // namespace engine

@@ -14,14 +14,30 @@ bool IsBlank(std::string_view text) {
 }
 
 // The parser builds without recursion, but copying, printing and converting a document recurse;
-// a document that never gets deep cannot overflow the stack in any of them.
-bool RefuseDeepNesting(int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json&) {
-    const bool opens = event == nlohmann::ordered_json::parse_event_t::object_start ||
-                       event == nlohmann::ordered_json::parse_event_t::array_start;
-    if (opens && depth >= Json::MaxDepth) {
-        throw JsonError("nested deeper than " + std::to_string(Json::MaxDepth) + " levels");
+// a document that never gets deep cannot overflow the stack in any of them. The count runs over
+// the text before parsing (the parser's own callback makes parsing many times slower); brackets
+// inside strings do not count, and text that is not JSON fails in the parser either way.
+void RefuseDeepNesting(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > Json::MaxDepth) {
+                throw JsonError("nested deeper than " + std::to_string(Json::MaxDepth) + " levels");
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
     }
-    return true;
 }
 
 // The number as the text had it, for messages: the document prints an infinity as null.
@@ -50,8 +66,9 @@ nlohmann::ordered_json Json::Parse(std::string_view text) {
     if (IsBlank(text)) {
         throw JsonError("the text is empty");
     }
+    RefuseDeepNesting(text);
     try {
-        return nlohmann::ordered_json::parse(text.begin(), text.end(), RefuseDeepNesting);
+        return nlohmann::ordered_json::parse(text.begin(), text.end());
     } catch (const nlohmann::ordered_json::exception& error) {
         throw JsonError(error.what());
     }

@@ -9,13 +9,17 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "game/combat/Grade.h"
 #include "game/combat/PerkData.h"
 #include "game/combat/PerkFlag.h"
 
 namespace engine {
+class Button;
+class Image;
 class Sprite;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
 
@@ -85,6 +89,9 @@ public:
     /// Name of the badge template, and the object the badges are created under.
     std::string acquiredPerkPrefabs;
     engine::Handle<engine::SceneObject> acquiredPerkPrefabsGroup;
+    /// Panels that pause the run by themselves (game over, stage clear, pause): while one is
+    /// shown, closing the card panel leaves the game paused.
+    std::vector<engine::Handle<engine::SceneObject>> otherPausePanels;
 
     /// True when any bit of `flag` is owned; `None` is never owned.
     bool HasPerk(PerkFlag flag) const;
@@ -93,9 +100,16 @@ public:
 
     /// Stops a camera shake (snapping back), shows the panel and pauses the game.
     void PerkPanelActiveTrue();
-    /// Deals three perk cards. Until the cards exist it deals none and closes the panel again,
-    /// resuming the game.
+    /// Draws three perks and deals their cards, on real time: the middle card first, then the
+    /// left and the right, `spawnInterval` apart; each fills in, spins its icon and pops in, and
+    /// can be chosen at once. An offer that cannot be made (no card template or parent, an empty
+    /// catalogue, nothing to offer) logs an error and closes the panel, resuming the game.
     void GenerateThree();
+    /// Hides the panel and forgets the offer's cards; resumes the game unless another pause
+    /// panel is shown. The cards stay, hidden, until the next offer.
+    void PerkPanelActiveFalse();
+    /// Destroys every card under `spawnParent`.
+    void ClearSpawned();
     /// Empties the history: every perk can be offered again.
     void ResetSelectedPerks();
     /// The three perks of one offer. With three or more untaken perks they are three different
@@ -105,11 +119,8 @@ public:
     /// Entries are empty only when neither an untaken perk nor the filler exists.
     std::vector<std::shared_ptr<const PerkData>> PickThreeRespectingHistory() const;
     /// The end of a card choice: logs it, keeps it in the history (not the filler), applies its
-    /// effect.
+    /// effect and adds its badge under `acquiredPerkPrefabsGroup`.
     void OnSelectPerk(const std::shared_ptr<const PerkData>& perk);
-    /// Hides the panel, forgets the offer's cards and resumes the game.
-    void PerkPanelActiveFalse();
-
     /// Applies one chosen perk by its `id` and logs it; an unknown id changes nothing. Numbers
     /// act on the swipe's current values, so a perk chosen twice stacks. An ally perk whose
     /// object is not set logs a warning and enables nothing.
@@ -123,6 +134,27 @@ private:
     static const std::map<Grade, GradeLook>& GradeMap();
 
     using Perks = std::vector<std::shared_ptr<const PerkData>>;
+    using Card = engine::Handle<engine::SceneObject>;
+
+    /// The grade's card label (English or Korean) and colour onto a "GradeText" label.
+    void ShowGrade(engine::SceneObject& root, Grade grade) const;
+    engine::Routine GenerateThreeRoutine(Perks picks);
+    engine::Routine SpawnSequence(Perks picks);
+    /// Texts, grade look and the click of one card.
+    void ApplyPerkToInstance(engine::SceneObject& go, const std::shared_ptr<const PerkData>& perk);
+    static void EnableGradeEffect(engine::SceneObject& root, Grade grade);
+    void SetSelectButtonColor(engine::Button& btn, Grade grade) const;
+    void StartSpinOn(engine::SceneObject& go, std::shared_ptr<const engine::Sprite> target, float delay);
+    engine::Routine SpinIcon(engine::Handle<engine::Image> img, std::shared_ptr<const engine::Sprite> target, float delay);
+    std::vector<std::shared_ptr<const engine::Sprite>> GetSpinPool() const;
+    /// Scales in from 0.85 over 1.08 to 1, in 0.13 s of real time.
+    static engine::Routine Pop(engine::Handle<engine::SceneObject> rt);
+    /// The chosen card grows, the others shrink and fade; then the choice and the panel's close.
+    /// A click while a choice runs is ignored.
+    engine::Routine OnSelectAnimation(Card selected, std::shared_ptr<const PerkData> perk);
+    engine::Routine ClosePanelAnimation();
+    void CreateAcquiredPerkBadge(const std::shared_ptr<const PerkData>& perk);
+    bool OtherPauseHolds() const;
 
     Perks GetRandomUniquePerksWeightedFromPool(const Perks& pool, int count) const;
     std::shared_ptr<const PerkData> GetOneByWeightedGradeFromPool(const Perks& pool) const;

@@ -91,6 +91,8 @@ public:
     float minAngleDelta = 8.0f;
     /// A skill blocks swiping.
     bool isSkilling = false;
+    /// Full-screen flash, restarted by switching it off and on (card choices, skills).
+    engine::Handle<engine::SceneObject> Flash;
     /// Depth of the play plane for the screen-to-world conversion.
     float gameplayPlaneZ = 0.0f;
 

@@ -27,7 +27,9 @@
 #include "game/content/EnemyTemplates.h"
 #include "game/content/InfinityField.h"
 #include "game/content/IngamePools.h"
+#include "game/content/MonkeyBossRig.h"
 #include "game/content/PerkEffectTemplates.h"
+#include "game/content/PerkPanelRig.h"
 #include "game/content/PersistentServices.h"
 #include "game/content/MovingFruitParts.h"
 #include "game/content/StageLists.h"
@@ -182,8 +184,8 @@ void BuildField(engine::World& world, SpriteCache& sprites, StageManager& stage)
 
     SceneObject& monkey = Sprite(world, sprites, "Monkey", "Monkey.svg", kMonkeyOrder, {2.2f, -3.3f, 0.0f});
     monkey.GetTransform().SetLocalScale({0.7f, 0.7f, 1.0f});
+    MonkeyBossRig::DressMonkey(monkey, sprites);
     stage.monkey = &monkey;
-    stage.SetBoss(&Hidden(world, "EnemyMonkeyBoss"));
 }
 
 // The run's clock, the combo pop-up and the level bar, whose world target the EXP orbs touch.
@@ -228,7 +230,8 @@ void BuildRunCounters(engine::World& world, SceneObject& canvas, GameManager& ru
     run.expSlider = &target;
 }
 
-void BuildInterface(engine::World& world, StageManager& stage, GameManager& run, PerkManager& perks) {
+void BuildInterface(engine::World& world, SpriteCache& sprites, StageManager& stage, GameManager& run,
+                    PerkManager& perks) {
     using engine::TextAnchor;
     SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -298,9 +301,7 @@ void BuildInterface(engine::World& world, StageManager& stage, GameManager& run,
         pausePanel->SetActive(true);
     });
     Label(pauseButton, "Text", "II", middle, {});
-    // The level-up's card panel; the cards come with the perk roll.
-    perks.perkPanelBlack = &Panel(panels, "PerkPanelBlack");
-    perks.perkPanel = &Hidden(world, "PerkPanel", &panels);
+    PerkPanelRig::Build(canvas, panels, sprites, perks, {&gameOver, &gameClear, &pause});
 
     run.lastEffectVolume = &Hidden(world, "LastEffectVolume");
     run.gameOverVolume = &Hidden(world, "GameOverVolume");
@@ -337,7 +338,8 @@ void Build(engine::World& world, SpriteCache& sprites) {
 
     BuildField(world, sprites, *stage);
     InfinityField::Build(world, *stage);
-    BuildInterface(world, *stage, *run, *perks);
+    BuildInterface(world, sprites, *stage, *run, *perks);
+    stage->SetBoss(&MonkeyBossRig::Build(world, sprites));
     SwipeRig::Build(world, sprites, *perks, *run);
 }
 
@@ -354,6 +356,7 @@ void IngameScene::Register(engine::World& world, std::shared_ptr<SpriteCache> sp
     PerkEffectTemplates::Register(world, sprites);
     IngamePools::RegisterTemplates(world);
     SwipeRig::RegisterTemplates(world, sprites);
+    PerkPanelRig::RegisterTemplates(world, sprites);
     world.RegisterScene(Name, [sprites](engine::World& target) { Build(target, *sprites); });
 }
 

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/FileServices.h"
-#include "engine/io/Json.h"
+#include "engine/io/JsonError.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/combat/CameraShake.h"
@@ -21,6 +21,7 @@
 #include "game/flow/ChapterManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageData.h"
+#include "game/flow/StageFile.h"
 #include "game/services/AudioManager.h"
 
 namespace game {
@@ -44,11 +45,17 @@ void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
     }
 }
 
-/// The stage file's record, or none when the text does not parse as one.
-std::optional<StageData> ParseStage(const std::string& text) {
+/// The stage file's record, or none when the text does not parse as one; entries that cannot be
+/// spawned are left out with an error line each, and a file that fails as a whole is logged.
+std::optional<StageData> ParseStage(const std::string& path, const std::string& text) {
     try {
-        return engine::Json::Read<StageData>(text);
-    } catch (const engine::JsonError&) {
+        StageFile::Contents contents = StageFile::Read(text);
+        for (const std::string& skipped : contents.skipped) {
+            Log::Error("StageData 항목 건너뜀: " + path + " (" + skipped + ")");
+        }
+        return std::move(contents.stage);
+    } catch (const engine::JsonError& error) {
+        Log::Error("StageData 파싱 실패: " + path + " (" + error.what() + ")");
         return std::nullopt;
     }
 }
@@ -145,17 +152,26 @@ void StageManager::LoadStage(int index) {
     const std::optional<std::string> text = engine::FileServices::In(GetWorld()).GetResources().LoadText(path);
     if (!text) {
         Log::Error("스테이지 파일을 찾을 수 없습니다: " + path);
+        ClearIfNothingIsLeft();
         return;
     }
-    const std::optional<StageData> stage = ParseStage(*text);
+    const std::optional<StageData> stage = ParseStage(path, *text);
     if (!stage) {
-        Log::Error("StageData 파싱 실패");
+        ClearIfNothingIsLeft();
         return;
     }
     SpawnStage(*stage);
     Log::Info("[" + EnumName(CurrentChapter()) + "] " + std::to_string(index + 1) + " 스테이지 시작 (" +
               std::to_string(totalEnemyCount) + "마리 생성됨)");
     EnemyAliveUIUpdate();
+    ClearIfNothingIsLeft();
+}
+
+void StageManager::ClearIfNothingIsLeft() {
+    // No death would ever be reported, and the run would wait for ever.
+    if (aliveEnemies.empty()) {
+        StartRoutine(Cor_CheckStageClearDelayed({}));
+    }
 }
 
 void StageManager::LoadStageFromFile(const std::string& fileName) {
@@ -165,7 +181,7 @@ void StageManager::LoadStageFromFile(const std::string& fileName) {
         Log::Error("테스트 스테이지 파일 없음: " + path);
         return;
     }
-    const std::optional<StageData> stage = ParseStage(*text);
+    const std::optional<StageData> stage = ParseStage(path, *text);
     if (!stage) {
         return;
     }

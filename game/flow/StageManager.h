@@ -2,7 +2,8 @@
 
 // Seam with combat: enemies and the swipe may call OnEnemyDied, EnemyAliveUIUpdate,
 // GameOver, CurrentStageRecord, read currentStage, isInfinityMode, attackableEnemyCount and
-// totalEnemyCount, and append the enemies they spawn to aliveEnemies; nothing else of the run.
+// totalEnemyCount, and append the enemies they spawn to aliveEnemies; the boss spawns through
+// enemyFactory; nothing else of the run.
 
 #include <string>
 #include <vector>
@@ -96,8 +97,11 @@ public:
     const EditorStageData* CurrentStageRecord() const;
 
     /// Loads stage `index` of the current chapter: the file "Stages/" + its `stagepath`; the
-    /// enemies of the previous stage still alive are destroyed. Failures are logged and leave
-    /// the run as it was. In Infinity Mode starts the spawn loop instead.
+    /// enemies of the previous stage still alive are destroyed. Failures are logged with the
+    /// file and the reason and leave the run as it was; entries that cannot be spawned are left
+    /// out with an error naming their index. A stage that leaves the alive list empty (a missing
+    /// or broken file, no entries, only unknown kinds) is cleared at the end of the frame, as
+    /// after a last death, so the run goes on. In Infinity Mode starts the spawn loop instead.
     void LoadStage(int index);
     /// Loads the stage file "Stages/" + `fileName` without regard to chapters (the play-test).
     void LoadStageFromFile(const std::string& fileName);
@@ -131,6 +135,8 @@ private:
     /// Steps 6 to 8 of a load: the old enemies go, the file's enemies spawn at y + 5.
     void SpawnStage(const StageData& stage);
     void DestroyAliveEnemies();
+    /// Starts the end-of-frame clear check when the alive list is empty after a load.
+    void ClearIfNothingIsLeft();
     engine::Routine Cor_CheckStageClearDelayed(engine::Handle<Enemy> lastEnemy);
     engine::Routine Cor_OnStageCleared(engine::Handle<Enemy> lastEnemy);
     engine::Routine Cor_OnStageCleared();

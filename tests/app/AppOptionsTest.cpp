@@ -52,6 +52,11 @@ TEST(AppOptions, BadInputGivesOneLineErrors) {
         {{"--seconds", "0"}, "bad value '0' for --seconds"},
         {{"--seed", "99999999999"}, "bad value '99999999999' for --seed"},
         {{"--screenshot-frame", "5"}, "--screenshot-frame needs --screenshot"},
+        {{"--seconds", "inf"}, "bad value 'inf' for --seconds"},
+        {{"--seconds", "1e400"}, "bad value '1e400' for --seconds"},
+        {{"--seconds", "nan"}, "bad value 'nan' for --seconds"},
+        {{"--headless", "--frames", "10", "--screenshot", "o.png", "--screenshot-frame", "11"},
+         "--screenshot-frame 11 is past --frames 10"},
     };
     for (const auto& c : cases) {
         const AppOptionsResult result = ParseAppOptions(c.arguments);

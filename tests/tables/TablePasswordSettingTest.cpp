@@ -45,6 +45,8 @@ TEST_F(TablePasswordSettingTest, BadSettingsFailWithoutShowingThePassword) {
     EXPECT_EQ(FailureOf("{ not json"),
               Failure(ErrorKind::InvalidData, "the table settings hold no \"tablePassword\" text"));
     EXPECT_EQ(FailureOf(R"({"tablePassword": 16})").first, ErrorKind::InvalidData);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_EQ(FailureOf(R"({"tablePassword": "abcdefgh12345678", "x": )" + deep + "}").first, ErrorKind::InvalidData);
     EXPECT_EQ(FailureOf(R"({"tablePassword": "short-secret"})"),
               Failure(ErrorKind::InvalidArgument, "the table password must be 16 characters"));
     ::setenv("SLASHFALL_TABLE_PASSWORD", "seventeen-chars!!", 1);

@@ -2,6 +2,7 @@
 
 #include "TempFolder.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -59,6 +60,44 @@ TEST(AtomicFileTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFileIntact) {
 
     EXPECT_TRUE(newContentWasOnDisk);
     EXPECT_EQ(TempFolder::Read(file), "old save");
+    EXPECT_THAT(folder.Names(), ElementsAre("playerData.json"));
+}
+
+// The files this process holds open, by the path each descriptor leads to.
+std::vector<std::filesystem::path> OpenFiles() {
+    std::vector<std::filesystem::path> open;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error) {
+            open.push_back(target);
+        }
+    }
+    return open;
+}
+
+TEST(AtomicFileTest, TheTemporaryFileIsCompleteAndClosedWhenTheRenameComes) {
+    TempFolder folder;
+    const auto file = folder.Write("playerData.json", "old save");
+    AtomicFile atomic(file);
+    std::vector<std::filesystem::path> temporaries;
+    bool stillOpen = true;
+    atomic.SetBeforeRename([&] {
+        for (const auto& name : folder.Names()) {
+            if (name != "playerData.json") {
+                temporaries.push_back(folder.Path() / name);
+            }
+        }
+        ASSERT_EQ(temporaries.size(), 1u);
+        EXPECT_EQ(TempFolder::Read(temporaries[0]), "new save");
+        const std::vector<std::filesystem::path> open = OpenFiles();
+        stillOpen = std::find(open.begin(), open.end(), temporaries[0]) != open.end();
+    });
+
+    atomic.Write("new save");
+
+    EXPECT_FALSE(stillOpen) << "flushed and closed before it is renamed over the old file";
+    EXPECT_EQ(TempFolder::Read(file), "new save");
     EXPECT_THAT(folder.Names(), ElementsAre("playerData.json"));
 }
 

@@ -52,24 +52,30 @@ TEST(PolygonSplitter, PiecesAreConvexBox2DPolygonsCoveringTheOutline) {
         const float angle = static_cast<float>(i) * 0.6283185f;
         decagon.push_back({std::cos(angle), std::sin(angle)});
     }
+    // The areas by geometry: a regular n-gon of radius 1 is n/2 sin(2π/n); the star is ten
+    // triangles of sides 2 and 0.8 meeting at π/5.
+    const float decagonArea = 5.0f * std::sin(0.6283185f);
+    const float starArea = 10.0f * 0.5f * 2.0f * 0.8f * std::sin(0.6283185f);
     struct Case {
         const char* name;
         Outline outline;
         std::size_t pieces;
+        float area;
     };
     const Case cases[] = {
-        {"convex square", square, 1},
-        {"clockwise square", Reversed(square), 1},
-        {"square with a doubled and a straight corner", {{0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}}, 1},
-        {"ten corners", decagon, 8},
-        {"five-pointed star", Star(5), 8},
-        {"clockwise star", Reversed(Star(5)), 8},
+        {"convex square", square, 1, 1.0f},
+        {"clockwise square", Reversed(square), 1, 1.0f},
+        {"square with a doubled and a straight corner", {{0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}}, 1, 1.0f},
+        {"ten corners", decagon, 8, decagonArea},
+        {"five-pointed star", Star(5), 8, starArea},
+        {"clockwise star", Reversed(Star(5)), 8, starArea},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<Outline> pieces = PolygonSplitter::Split(c.outline, 0.005f);
         EXPECT_EQ(pieces.size(), c.pieces);
-        EXPECT_NEAR(TotalArea(pieces), std::fabs(PolygonSplitter::Area(c.outline)), 1e-4f);
+        EXPECT_NEAR(std::fabs(PolygonSplitter::Area(c.outline)), c.area, 1e-4f);
+        EXPECT_NEAR(TotalArea(pieces), c.area, 1e-4f);
         for (const Outline& piece : pieces) {
             EXPECT_LE(piece.size(), static_cast<std::size_t>(PolygonSplitter::MaxCorners));
             EXPECT_TRUE(IsConvexCounterClockwise(piece));

@@ -30,9 +30,12 @@ TEST(SlicedSprite, FlipMirrorsTheTextureUnderTheSameCut) {
     const HalfPlane keepRight{{0, 0}, {1, 0}};
     SlicedSprite sliced;
     const auto polygon = sliced.Polygon(*sprite, {&keepRight, 1}, true, false);
+    ASSERT_EQ(polygon.size(), 4u);
     for (const ClipVertex& corner : polygon) {
         EXPECT_GE(corner.position.x, -1e-5f);
         EXPECT_LE(corner.uv.x, 0.5f + 1e-5f) << "the right half now shows the texture's left half";
+        // Mirrored: the outer edge (x = 1) shows the texture's left edge, the cut its middle.
+        EXPECT_NEAR(corner.uv.x, 0.5f - 0.5f * corner.position.x, 1e-5f);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyFactory.h"
+#include "game/flow/LevelManager.h"
 #include "game/combat/EnemyType.h"
 #include "game/services/Setting.h"
 #include "tests/game/stage/IngameFixture.h"
@@ -16,6 +18,8 @@ class FruitFixture : public IngameFixture {
 public:
     explicit FruitFixture(game::Chapter chapter = game::Chapter::Chapter1) : IngameFixture(chapter) {
         game::Setting::instance->isShake = true;
+        // A level-up would pause the run for a perk choice; these kills never fill the bar.
+        game::LevelManager::instance->maxExp = std::numeric_limits<float>::max();
         // The stage's own fruit stay in the list, far above reach, so that no kill of a test's
         // fruit clears the stage.
         for (game::Enemy* enemy : Alive()) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/core/MathUtil.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
@@ -17,6 +20,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/SimpleTimer.h"
 #include "tests/game/enemies/FruitFixture.h"
+#include "tests/game/stage/PerkOffer.h"
 
 namespace game {
 namespace {
@@ -36,13 +40,13 @@ TEST(RunResults, GoldGainsRoundHalfToEvenAfterHalfASecondWithFiveCoinsAndTheSoun
         f.Run().AddGold(at, amount);
     }
     EXPECT_EQ(f.Out("Gold"), 15) << "five coins a gain, also for 0.4";
-    const std::size_t sounds = f.audio->plays.size();
+    const std::size_t sounds = f.PlaysOf("골드");
     f.RunScaledSeconds(0.45);
     EXPECT_EQ(f.Run().gainedGold, 0);
     f.RunScaledSeconds(0.1);
     EXPECT_EQ(f.Run().gainedGold, 6) << "2.5 adds 2, 3.5 adds 4, 0.4 adds 0";
     EXPECT_EQ(f.Label("GainedGoldText"), "6");
-    EXPECT_EQ(f.audio->plays.size() - sounds, 1u) << "\"골드\", once: the sound's cooldown takes the other two";
+    EXPECT_EQ(f.PlaysOf("골드") - sounds, 1u) << "\"골드\", once: the sound's cooldown takes the other two";
 }
 
 TEST(RunResults, TheClearPanelCountsUpOnRealTimeWhileTimeStandsAndEndsOnTheTargets) {
@@ -178,7 +182,10 @@ TEST(RunResults, OneGainGivesAtMostOneLevelAndTheSurplusIsLost) {
     EXPECT_FLOAT_EQ(level.currentLevel, 2.0f);
     EXPECT_EQ(f.Label("LevelText"), "Lv.2");
     EXPECT_FLOAT_EQ(f.Find("EXPSlider").GetComponent<engine::Slider>()->Value(), 0.0f);
-    EXPECT_FALSE(PerkManager::instance->isPerkPanel) << "with no perk cards yet the level-up does not pause for good";
+    EXPECT_TRUE(PerkManager::instance->isPerkPanel) << "the level-up pauses for its perk cards";
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    PerkOffer::Choose(f.world, 1);
+    EXPECT_FALSE(PerkManager::instance->isPerkPanel);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 
     level.EXPAdd(5.0f);
@@ -224,13 +231,44 @@ TEST(Pickups, EveryTouchOfTheBarShowsItsEffectWhileTheOrbGoesBackOnce) {
 
 TEST(Pickups, CoinsJumpForFourTenthsOfASecondThenHomeInOnTheGoldCounter) {
     FruitFixture f;
-    engine::SceneObject& coin = *ObjectPool::SpawnFromPool("Gold", {0.0f, 0.0f, 0.0f});
-    f.RunScaledSeconds(0.4 + 1e-3);
-    const engine::Vector3 landed = coin.GetTransform().Position();
-    EXPECT_LE(engine::Vector2(landed.x, landed.y).Magnitude(), 2.0f + 0.8f) << "0.5 to 2 away, 0.3 to 0.8 higher";
-    f.RunScaledSeconds(0.5);
+    engine::Random::Seed(7);
+    std::vector<engine::SceneObject*> coins;
+    for (int i = 0; i < 12; ++i) {
+        coins.push_back(ObjectPool::SpawnFromPool("Gold", {0.0f, 0.0f, 0.0f}));
+    }
+    // Half a frame before 0.4 s: the last frame of the arc, before any homing.
+    f.RunScaledSeconds(0.4 - 1.0 / 120.0);
+    std::vector<engine::Vector2> landed;
+    for (engine::SceneObject* coin : coins) {
+        const engine::Vector3 at = coin->GetTransform().Position();
+        landed.emplace_back(at.x, at.y);
+    }
+    // Each landing point is 0.5 to 2 away from some point 0.3 to 0.8 above the start.
+    for (const engine::Vector2 point : landed) {
+        SCOPED_TRACE(std::to_string(point.x) + ", " + std::to_string(point.y));
+        const float nearestLift = engine::MathUtil::Clamp(point.y, 0.3f, 0.8f);
+        const float nearest = (point - engine::Vector2(0.0f, nearestLift)).Magnitude();
+        const float farthest = std::max((point - engine::Vector2(0.0f, 0.3f)).Magnitude(),
+                                        (point - engine::Vector2(0.0f, 0.8f)).Magnitude());
+        EXPECT_LE(nearest, 2.0f + 1e-3f);
+        EXPECT_GE(farthest, 0.5f - 1e-3f);
+    }
+    // And they scatter: a coin that never moved would leave them all on the start.
+    float widest = 0.0f;
+    for (const engine::Vector2 a : landed) {
+        for (const engine::Vector2 b : landed) {
+            widest = std::max(widest, (a - b).Magnitude());
+        }
+    }
+    EXPECT_GT(widest, 1.0f);
+    const auto far = std::count_if(landed.begin(), landed.end(), [](engine::Vector2 p) { return p.Magnitude() > 0.9f; });
+    EXPECT_GT(far, 0);
+
+    f.RunScaledSeconds(0.5 + 1.0 / 120.0);
     const engine::Vector3 counter = f.Run().goldUIPos->GetTransform().Position();
-    EXPECT_LT((coin.GetTransform().Position() - counter).Magnitude(), 0.1f);
+    for (engine::SceneObject* coin : coins) {
+        EXPECT_LT((coin->GetTransform().Position() - counter).Magnitude(), 0.1f);
+    }
 }
 
 TEST(Pickups, DamageNumbersStartEachLifeWithoutTheMotionOfTheirLast) {

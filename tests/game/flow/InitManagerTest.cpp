@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -116,6 +117,50 @@ TEST_F(InitManagerTest, AFailedStartIsLoggedAndLeavesEmptyArrays) {
     EXPECT_TRUE(InitManager::attackPowerUpgradeList.empty());
     EXPECT_TRUE(InitManager::criticalDamageUpgradeList.empty());
     EXPECT_TRUE(InitManager::swipeCountUpgradeList.empty());
+}
+
+// The built blobs, with one of them replaced.
+class DamagingResources final : public engine::IResourceLoader {
+public:
+    DamagingResources(std::string damagedPath, std::function<void(std::vector<std::uint8_t>&)> damage)
+        : path(std::move(damagedPath)), change(std::move(damage)) {}
+    std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view asked) override {
+        std::optional<std::vector<std::uint8_t>> bytes = inner.LoadBytes(asked);
+        if (bytes && asked == path) {
+            change(*bytes);
+        }
+        return bytes;
+    }
+    std::optional<std::string> LoadText(std::string_view asked) override { return inner.LoadText(asked); }
+    void Unload(std::string_view asked) override { inner.Unload(asked); }
+
+private:
+    CountingResources inner;
+    std::string path;
+    std::function<void(std::vector<std::uint8_t>&)> change;
+};
+
+TEST_F(InitManagerTest, AFailedBlobIsNamedInTheFailure) {
+    const struct {
+        const char* blob;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+        std::string_view reason;
+    } cases[] = {
+        {"KVB_Binary/CriticalDamageUpgrade", [](std::vector<std::uint8_t>& b) { b.resize(60); }, "corrupt"},
+        {"KVB_Binary/SwipeCountUpgrade", [](std::vector<std::uint8_t>& b) { b[0] = 'X'; }, "bad magic"},
+        {"KVB_Binary/AttackPowerUpgrade", [](std::vector<std::uint8_t>& b) { b[50] ^= 1; }, KVB::EncryptUtil::WrongKeyMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blob);
+        DamagingResources resources(c.blob, c.damage);
+        const std::string password = KVB::TablePasswordSetting::FromJson(*resources.LoadText("Config/tables"));
+        try {
+            InitManager::Open(resources, password);
+            ADD_FAILURE() << "opened";
+        } catch (const KVB::KvbException& e) {
+            EXPECT_EQ(std::string(e.what()), "One or more errors occurred. (" + std::string(c.blob) + ": " + std::string(c.reason) + ")");
+        }
+    }
 }
 
 TEST_F(InitManagerTest, TheEnvironmentOverridesTheConfiguredPassword) {

@@ -12,6 +12,7 @@
 #include "game/flow/StageManager.h"
 #include "game/menu/StatsUpgrade.h"
 #include "tests/game/menu/MenuFixture.h"
+#include "tests/game/stage/PerkOffer.h"
 #include "tests/game/swipe/StrokeBot.h"
 
 namespace {
@@ -53,6 +54,11 @@ protected:
         for (int frame = 0; frame < 6000; ++frame) {
             if (game::StageManager::instance->currentStage >= stages) {
                 return true;
+            }
+            // A level-up's cards: the player takes the middle one.
+            if (game::PerkManager::instance->perkPanel->IsActiveSelf()) {
+                PerkOffer::Choose(game.world, 1);
+                continue;
             }
             const auto stroke = InputBlocked() ? std::nullopt : bot.NextStroke();
             if (stroke) {

@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/StageManager.h"
+#include "tests/game/stage/PerkOffer.h"
 #include "tests/game/swipe/StrokeBot.h"
 #include "tests/game/swipe/SwipeFixture.h"
 
@@ -46,6 +47,9 @@ TEST(ChapterBot, ClearsTheFirstFiveStagesOfChapterOneWithTheMouse) {
     game::LevelManager& bar = *game::LevelManager::instance;
     const game::Tower& ground = *f.game.Find("Ground").GetComponent<game::Tower>();
     const float groundHP = ground.currentHP;
+    // Every level-up offers the attack-up perk alone, so that no perk kills a fruit for the bot.
+    game::PerkManager& perks = *game::PerkManager::instance;
+    perks.data = {perks.attackPowerUpdata};
     ASSERT_EQ(stage.currentStage, 0);
     EXPECT_EQ(f.game.Label("StageText"), "STAGE0");
 
@@ -64,8 +68,17 @@ TEST(ChapterBot, ClearsTheFirstFiveStagesOfChapterOneWithTheMouse) {
     int reached = 0;
     for (int frame = 0; frame < kFrameBudget && reached < 5; ++frame) {
         ASSERT_FALSE(stage.isGameOver);
+        // A level-up's cards come first: the player takes the middle one.
+        if (game::PerkManager::instance->perkPanel->IsActiveSelf()) {
+            PerkOffer::Choose(f.game.world, 1);
+            continue;
+        }
         if (stage.currentStage > reached) {
             reached = stage.currentStage;
+            // The last fruit's coins land 0.5 s of game time after its death; a level-up's pause
+            // can hold them in the air while the clear goes on.
+            const double coinsLanded = engine::Time::NowPrecise() + 0.5;
+            f.game.world.RunUntil([&] { return engine::Time::NowPrecise() >= coinsLanded; });
             expectStageCleared(reached);
             continue;
         }
