@@ -20,6 +20,7 @@
 #include "game/content/BootScene.h"
 #include "game/content/ChapterPage.h"
 #include "game/content/MenuWidgets.h"
+#include "game/content/PerkListPage.h"
 #include "game/content/RankingPage.h"
 #include "game/content/UpgradePage.h"
 #include "game/flow/Fade.h"
@@ -256,7 +257,7 @@ void Build(engine::World& world, engine::SpriteCache& sprites) {
 
     SceneObject& chapter = BelowTitle(*pager.pages[2], MenuScene::ChapterContent, 0.0f, 0.0f);
 
-    ListPage(*pager.pages[3], MenuScene::PerkListContent);
+    PerkListPage::Build(ListPage(*pager.pages[3], MenuScene::PerkListContent), sprites);
     pager.pages[3]->FindDescendant("PageTitle")->GetComponent<engine::Text>()->text = kPages[3].title;
 
     SceneObject& ranking = *pager.pages[4];
