@@ -30,6 +30,7 @@
 #include "game/flow/StageManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/ObjectPool.h"
+#include "game/services/Setting.h"
 #include "tests/engine/io/TempFolder.h"
 
 /// Plays like the headless backend and remembers every clip started, with where it played.
@@ -79,6 +80,8 @@ public:
         game::IngameScene::Register(world, SharedSprites());
         game::BootScene::Register(world);
         world.LoadSceneNow(firstScene);
+        // Tests aim through the camera at rest; the shake has tests of its own.
+        game::Setting::instance->isShake = false;
         game::ChapterManager::instance->currentChapter = chapter;
         world.Frame();  // the profile finds no save and sends the new player to "03.Ingame"
         world.Frame();  // the stage controller loads its first stage
