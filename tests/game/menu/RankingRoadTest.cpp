@@ -76,7 +76,11 @@ protected:
             game.Frames(1);
         }
     }
-    bool Loading() const { return game.Find("RankLoadingPanel").IsActiveSelf(); }
+    /// A part of the ranking page that does not scroll, found on that page alone.
+    engine::SceneObject& Part(const char* name) const {
+        return *game.Find(game::MenuScene::RankingFixed).FindDescendant(name);
+    }
+    bool Loading() const { return Part("RankLoadingPanel").IsActiveSelf(); }
     std::vector<std::string> RowNames() const {
         std::vector<std::string> names;
         for (const auto& row : game.Find(game::MenuScene::RankingContent).Children()) {
@@ -99,13 +103,13 @@ TEST_F(RankingRoadTest, ANamedPlayerFindsTheirRowHighlightedAfterTheNextVisit) {
 
     game.Tap("Tab4");
     game.Frames(60);
-    ASSERT_TRUE(game.Find("NamePanel").IsActiveSelf());
-    game.Tap("InputName");
+    ASSERT_TRUE(Part("NamePanel").IsActiveSelf());
+    game.Tap(Part("InputName"));
     keyboard->Type("Kai");
     game.Frames(1);
-    game.Tap("DoneButton");
-    EXPECT_FALSE(game.Find("NamePanel").IsActiveSelf());
-    EXPECT_EQ(game.Label("NameText"), "Kai");
+    game.Tap(Part("DoneButton"));
+    EXPECT_FALSE(Part("NamePanel").IsActiveSelf());
+    EXPECT_EQ(Part("NameText").GetComponent<engine::Text>()->text, "Kai");
 
     game.Tap("Tab2");
     game.Frames(60);
@@ -119,7 +123,7 @@ TEST_F(RankingRoadTest, ANamedPlayerFindsTheirRowHighlightedAfterTheNextVisit) {
 
     game.Tap("Tab4");
     game.Frames(60);
-    EXPECT_FALSE(game.Find("NamePanel").IsActiveSelf());
+    EXPECT_FALSE(Part("NamePanel").IsActiveSelf());
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"Aki", "Bo", "Kai", "Chi", "Dan"}));
     const auto& rows = game.Find(game::MenuScene::RankingContent).Children();
     for (const auto& row : rows) {
