@@ -24,6 +24,12 @@ void Animator::OnCreate() {
     }
 }
 
+void Animator::OnEnable() {
+    if (enableTrigger != 0) {
+        SetTrigger(enableTrigger);
+    }
+}
+
 void Animator::SetTrigger(int id) {
     lastTrigger = id;
     for (const Pose& pose : poses) {
@@ -34,6 +40,7 @@ void Animator::SetTrigger(int id) {
             look->sprite = pose.sprite;
         }
         poseLeft = pose.seconds;
+        poseTrigger = id;
         return;
     }
 }
@@ -43,8 +50,14 @@ void Animator::OnFrame() {
         return;
     }
     poseLeft -= engine::Time::DeltaTime();
-    if (poseLeft <= 0.0f && look) {
+    if (poseLeft > 0.0f) {
+        return;
+    }
+    if (look) {
         look->sprite = idleSprite;
+    }
+    if (onPoseEnd) {
+        onPoseEnd(poseTrigger);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@ namespace game {
 
 /// A small pose player in place of an animation controller: a trigger shows its pose's sprite on
 /// the object's sprite renderer for the pose's time of scaled time, then the sprite the renderer
-/// had at creation comes back. A trigger without a pose is accepted and only remembered.
+/// had at creation comes back and `onPoseEnd`, if set, is called (the pose's impact frame). A
+/// trigger without a pose is accepted and only remembered.
 class Animator : public engine::Component {
 public:
     struct Pose {
@@ -28,6 +30,10 @@ public:
 
     /// Designer-set poses; the first one of a trigger wins.
     std::vector<Pose> poses;
+    /// A trigger fired at every enable, so that showing the object replays it; 0 for none.
+    int enableTrigger = 0;
+    /// The animation event at a pose's last frame, called with the pose's trigger; may be empty.
+    std::function<void(int trigger)> onPoseEnd;
 
     /// The id of a trigger name; the same name always gives the same id.
     static int StringToHash(std::string_view name);
@@ -38,6 +44,7 @@ public:
     int LastTrigger() const { return lastTrigger; }
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnFrame() override;
 
 private:
@@ -45,6 +52,7 @@ private:
     std::shared_ptr<const engine::Sprite> idleSprite;
     int lastTrigger = 0;
     float poseLeft = 0.0f;
+    int poseTrigger = 0;
 };
 
 }  // namespace game

@@ -161,6 +161,13 @@ void Enemy::TakeDamage(float damage, engine::Vector3 hitPos, float /*angle*/, bo
     if (hpDelaySlider) {
         hpDelaySlider->GetObject().SetActive(true);
     }
+    ShowHit(damage, hitPos, isCritical, shakePower);
+    if (currentHP <= 1.0f) {
+        OnDie();
+    }
+}
+
+void Enemy::ShowHit(float damage, engine::Vector3 hitPos, bool isCritical, float shakePower) {
     const char* numberTag = isCritical ? "CriticalDamageText" : "DamageText";
     if (engine::SceneObject* number = ObjectPool::SpawnFromPool(numberTag, hitPos)) {
         if (auto* label = number->GetComponent<WorldText>()) {
@@ -171,9 +178,6 @@ void Enemy::TakeDamage(float damage, engine::Vector3 hitPos, float /*angle*/, bo
     if (CameraShake::instance.IsAlive()) {
         const float s = isCritical ? 2.0f * shakePower : shakePower;
         CameraShake::instance->Shake(s, s);
-    }
-    if (currentHP <= 1.0f) {
-        OnDie();
     }
 }
 

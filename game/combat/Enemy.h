@@ -147,6 +147,10 @@ protected:
     // starts the game over), an "AttackBoomEffect", a shake and the log line; other layers do
     // nothing.
     void OnGroundContact(engine::Collider& other, const std::string& poolTag);
+    /// What a landed hit shows: a damage number (the damage rounded half to even) and an effect
+    /// at `hitPos`, critical ones on a critical hit, and a shake of `shakePower` (twice on a
+    /// critical hit).
+    void ShowHit(float damage, engine::Vector3 hitPos, bool isCritical, float shakePower);
     bool IsGround(const engine::Collider& other) const;
     /// The ground handler without its log line; true when `other` was the ground.
     bool LandOnGround(engine::Collider& other, const std::string& poolTag);

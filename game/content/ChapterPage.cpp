@@ -26,8 +26,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vector2;
 
-constexpr Vector2 kMiddle{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
+constexpr Vector2 kMiddle = MenuWidgets::Middle;
+constexpr Vector2 kTop = MenuWidgets::Top;
 constexpr float kCarouselHeight = 760.0f;
 constexpr float kItemPitch = 400.0f;
 constexpr Vector2 kItemSize{760.0f, 400.0f};
@@ -45,23 +45,13 @@ constexpr std::array<StoryChapter, 3> kChapters{{
     {"Chapter3Item", "Chapter3Map", "3.Night Sea", "BackgroundChapter3.svg"},
 }};
 
-SceneObject& Picture(SceneObject& parent, const char* name, engine::SpriteCache& sprites, const char* file,
-                     Vector2 position, Vector2 size) {
-    SceneObject& object = MenuWidgets::Rect(parent, name, kMiddle, position, size);
-    auto* image = object.AddComponent<engine::Image>();
-    image->sprite = sprites.Load(file);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return object;
-}
-
 // A dark veil over a card with a lock on it.
 SceneObject& Lock(SceneObject& item, const char* name, engine::SpriteCache& sprites) {
     SceneObject& lock = MenuWidgets::Stretched(item, name);
     auto* veil = lock.AddComponent<engine::Image>();
     veil->color = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
     veil->raycastTarget = false;
-    Picture(lock, "LockIcon", sprites, "MenuLock.svg", {0.0f, 20.0f}, {150.0f, 150.0f});
+    MenuWidgets::Picture(lock, "LockIcon", sprites, "MenuLock.svg", {0.0f, 20.0f}, {150.0f, 150.0f});
     return lock;
 }
 

@@ -27,6 +27,7 @@
 #include "game/content/EnemyTemplates.h"
 #include "game/content/InfinityField.h"
 #include "game/content/IngamePools.h"
+#include "game/content/MonkeyBossRig.h"
 #include "game/content/PerkEffectTemplates.h"
 #include "game/content/PerkPanelRig.h"
 #include "game/content/PersistentServices.h"
@@ -175,8 +176,8 @@ void BuildField(engine::World& world, SpriteCache& sprites, StageManager& stage)
 
     SceneObject& monkey = Sprite(world, sprites, "Monkey", "Monkey.svg", kMonkeyOrder, {2.2f, -3.3f, 0.0f});
     monkey.GetTransform().SetLocalScale({0.7f, 0.7f, 1.0f});
+    MonkeyBossRig::DressMonkey(monkey, sprites);
     stage.monkey = &monkey;
-    stage.SetBoss(&Hidden(world, "EnemyMonkeyBoss"));
 }
 
 // The run's clock, the combo pop-up and the level bar, whose world target the EXP orbs touch.
@@ -328,6 +329,7 @@ void Build(engine::World& world, SpriteCache& sprites) {
     BuildField(world, sprites, *stage);
     InfinityField::Build(world, *stage);
     BuildInterface(world, sprites, *stage, *run, *perks);
+    stage->SetBoss(&MonkeyBossRig::Build(world, sprites));
     SwipeRig::Build(world, sprites, *perks, *run);
 }
 

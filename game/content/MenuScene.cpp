@@ -20,6 +20,7 @@
 #include "game/content/BootScene.h"
 #include "game/content/ChapterPage.h"
 #include "game/content/MenuWidgets.h"
+#include "game/content/PerkListPage.h"
 #include "game/content/RankingPage.h"
 #include "game/content/UpgradePage.h"
 #include "game/flow/Fade.h"
@@ -35,9 +36,9 @@ namespace {
 using engine::SceneObject;
 using engine::Vector2;
 
-constexpr Vector2 kMiddle{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
+constexpr Vector2 kMiddle = MenuWidgets::Middle;
+constexpr Vector2 kTop = MenuWidgets::Top;
+constexpr Vector2 kBottom = MenuWidgets::Bottom;
 constexpr float kPageWidth = 1080.0f;
 constexpr float kTabBarHeight = 200.0f;
 constexpr float kPageTitleHeight = 160.0f;
@@ -256,7 +257,7 @@ void Build(engine::World& world, engine::SpriteCache& sprites) {
 
     SceneObject& chapter = BelowTitle(*pager.pages[2], MenuScene::ChapterContent, 0.0f, 0.0f);
 
-    ListPage(*pager.pages[3], MenuScene::PerkListContent);
+    PerkListPage::Build(ListPage(*pager.pages[3], MenuScene::PerkListContent), sprites);
     pager.pages[3]->FindDescendant("PageTitle")->GetComponent<engine::Text>()->text = kPages[3].title;
 
     SceneObject& ranking = *pager.pages[4];

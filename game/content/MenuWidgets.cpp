@@ -1,6 +1,7 @@
 #include "game/content/MenuWidgets.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -35,6 +36,16 @@ engine::SceneObject& MenuWidgets::Box(engine::SceneObject& parent, const char* n
                                       engine::Vector2 position, engine::Vector2 size, engine::Color color) {
     engine::SceneObject& object = Rect(parent, name, anchor, position, size);
     object.AddComponent<engine::Image>()->color = color;
+    return object;
+}
+
+engine::SceneObject& MenuWidgets::Picture(engine::SceneObject& parent, const char* name, engine::SpriteCache& sprites,
+                                          const char* file, engine::Vector2 position, engine::Vector2 size) {
+    engine::SceneObject& object = Rect(parent, name, Middle, position, size);
+    auto* image = object.AddComponent<engine::Image>();
+    image->sprite = sprites.Load(file);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
     return object;
 }
 

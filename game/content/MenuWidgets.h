@@ -8,6 +8,7 @@
 
 namespace engine {
 class SceneObject;
+class SpriteCache;
 class Text;
 class World;
 }  // namespace engine
@@ -20,6 +21,10 @@ class Fade;
 /// reference. Each returns the object it made, owned by its parent.
 class MenuWidgets {
 public:
+    static constexpr engine::Vector2 Middle{0.5f, 0.5f};
+    static constexpr engine::Vector2 Top{0.5f, 1.0f};
+    static constexpr engine::Vector2 Bottom{0.5f, 0.0f};
+
     /// A rectangle anchored and pivoted at `anchor`, `position` from there.
     static engine::SceneObject& Rect(engine::SceneObject& parent, const char* name, engine::Vector2 anchor,
                                      engine::Vector2 position, engine::Vector2 size);
@@ -28,6 +33,9 @@ public:
     /// A plain coloured rectangle.
     static engine::SceneObject& Box(engine::SceneObject& parent, const char* name, engine::Vector2 anchor,
                                     engine::Vector2 position, engine::Vector2 size, engine::Color color);
+    /// A sprite fitted into a centred rectangle, letting the pointer through.
+    static engine::SceneObject& Picture(engine::SceneObject& parent, const char* name, engine::SpriteCache& sprites,
+                                        const char* file, engine::Vector2 position, engine::Vector2 size);
     /// A centred white label that lets the pointer through.
     static engine::Text& Label(engine::SceneObject& parent, const char* name, std::string text, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size, int fontSize);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/SceneObject.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 namespace {
@@ -59,6 +61,9 @@ constexpr Entry kPerks[] = {
      "PerkFairyFrenzy.svg"},
 };
 
+// Sprite pixels of a frame's rounded border.
+constexpr float kFrameBorder = 24.0f;
+
 }  // namespace
 
 PerkCatalogue::Perks PerkCatalogue::Build(engine::SpriteCache& sprites) {
@@ -79,6 +84,15 @@ PerkCatalogue::Perks PerkCatalogue::Build(engine::SpriteCache& sprites) {
 PerkLook::GradeSprites PerkCatalogue::Frames(engine::SpriteCache& sprites) {
     return {sprites.Load("PerkFrameNormal.svg"), sprites.Load("PerkFrameRare.svg"), sprites.Load("PerkFrameLegendary.svg"),
             sprites.Load("PerkFrameMythic.svg")};
+}
+
+engine::Image& PerkCatalogue::Frame(engine::SceneObject& object, engine::SpriteCache& sprites) {
+    auto* frame = object.AddComponent<engine::Image>();
+    frame->sprite = sprites.Load("PerkFrameNormal.svg");
+    frame->type = engine::ImageType::Sliced;
+    frame->sliceBorder = {kFrameBorder, kFrameBorder, kFrameBorder, kFrameBorder};
+    frame->raycastTarget = false;
+    return *frame;
 }
 
 }  // namespace game

@@ -7,8 +7,10 @@
 #include "game/combat/PerkLook.h"
 
 namespace engine {
+class Image;
+class SceneObject;
 class SpriteCache;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -27,6 +29,9 @@ public:
     static Perks Build(engine::SpriteCache& sprites);
     /// The card, badge and list-item frames of the four grades.
     static PerkLook::GradeSprites Frames(engine::SpriteCache& sprites);
+    /// A grade frame image on `object`: sliced, so its rounded border keeps its width at any
+    /// size; it lets the pointer through.
+    static engine::Image& Frame(engine::SceneObject& object, engine::SpriteCache& sprites);
 };
 
 }  // namespace game

@@ -29,7 +29,6 @@ constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kTopLeft{0.0f, 1.0f};
 constexpr Vector2 kCardSize{320.0f, 620.0f};
 constexpr Vector2 kBadgeSize{84.0f, 84.0f};
-constexpr float kFrameBorder = 24.0f;
 const Color kInk = Color::FromBytes(38, 50, 56);
 const Color kSoftInk = Color::FromBytes(84, 110, 122);
 
@@ -47,11 +46,9 @@ engine::Image& Picture(SceneObject& object, std::shared_ptr<const engine::Sprite
     return *image;
 }
 
-// A grade frame: sliced, so its rounded border keeps its width at any size.
 engine::Image& Frame(SceneObject& object, const std::shared_ptr<engine::SpriteCache>& sprites) {
-    engine::Image& frame = Picture(object, sprites->Load("PerkFrameNormal.svg"), true);
-    frame.type = engine::ImageType::Sliced;
-    frame.sliceBorder = {kFrameBorder, kFrameBorder, kFrameBorder, kFrameBorder};
+    engine::Image& frame = PerkCatalogue::Frame(object, *sprites);
+    frame.raycastTarget = true;
     return frame;
 }
 
@@ -96,25 +93,11 @@ void BuildBadge(SceneObject& root, const std::shared_ptr<engine::SpriteCache>& s
     root.AddComponent<AcquiredAugments>()->info = &info;
 }
 
-void BuildListItem(SceneObject& root, const std::shared_ptr<engine::SpriteCache>& sprites) {
-    constexpr Vector2 kItemSize{1000.0f, 180.0f};
-    root.AddComponent<engine::RectTransform>()->SetLayout(kTop, kTop, kTop, {}, kItemSize);
-    Frame(MenuWidgets::Stretched(root, "SelectButton"), sprites).raycastTarget = false;
-    constexpr Vector2 kLeft{0.0f, 0.5f};
-    Picture(MenuWidgets::Rect(root, "Icon", kLeft, {30.0f, 0.0f}, {140.0f, 140.0f}), nullptr, false);
-    Text(root, "NameText", kTopLeft, {200.0f, -20.0f}, {520.0f, 56.0f}, 40, kInk).alignment = engine::TextAnchor::MiddleLeft;
-    Text(root, "GradeText", {1.0f, 1.0f}, {-40.0f, -20.0f}, {220.0f, 50.0f}, 30, kSoftInk).alignment =
-        engine::TextAnchor::MiddleRight;
-    Text(root, "DescriptionText", kTopLeft, {200.0f, -80.0f}, {760.0f, 90.0f}, 28, kSoftInk).alignment =
-        engine::TextAnchor::UpperLeft;
-}
-
 }  // namespace
 
 void PerkPanelRig::RegisterTemplates(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites) {
     world.RegisterTemplate(CardTemplate, [sprites](SceneObject& root) { BuildCard(root, sprites); });
     world.RegisterTemplate(BadgeTemplate, [sprites](SceneObject& root) { BuildBadge(root, sprites); });
-    world.RegisterTemplate(ListItemTemplate, [sprites](SceneObject& root) { BuildListItem(root, sprites); });
 }
 
 void PerkPanelRig::Build(SceneObject& canvas, engine::SpriteCache& sprites, PerkManager& perks,

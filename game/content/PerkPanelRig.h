@@ -14,18 +14,16 @@ namespace game {
 class PerkManager;
 
 /// What the player sees of perks in a run: the level-up's card panel over a dimming layer, the
-/// row of badges of the perks taken, and the perk records; plus the templates of a card, a badge
-/// and a perk list item, with the named children the perk code fills.
+/// row of badges of the perks taken, and the perk records; plus the templates of a card and a badge,
+/// with the named children the perk code fills.
 class PerkPanelRig {
 public:
     static constexpr const char* CardTemplate = "PerkCard";
     static constexpr const char* BadgeTemplate = "AcquiredPerk";
-    static constexpr const char* ListItemTemplate = "PerkListItem";
 
     /// Registers the card ("NameText", "DescriptionText", "Icon", "GradeText", the grade glows
-    /// "Rare", "Legendary", "Mythic" and the "SelectButton" frame), the badge ("Frame", "icon" and
-    /// its "Info" popup with "NameText", "GradeText", "DescriptionText") and the list item
-    /// ("SelectButton" frame, "Icon", "NameText", "GradeText", "DescriptionText").
+    /// "Rare", "Legendary", "Mythic" and the "SelectButton" frame) and the badge ("Frame", "icon"
+    /// and its "Info" popup with "NameText", "GradeText", "DescriptionText").
     static void RegisterTemplates(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites);
     /// Builds the panel, its dimming layer and the badge row on `canvas` and wires them, the
     /// catalogue and the grade frames into `perks`; `pausePanels` are the run's other pause panels.

@@ -30,6 +30,8 @@ const Color kRowColor = Color::FromBytes(250, 250, 250);
 const Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
 const Color kStripColor = Color::FromBytes(52, 70, 102);
 const Color kFaint{1.0f, 1.0f, 1.0f, 0.6f};
+// The menu's page title reaches this far down the page; the nickname strip goes under it.
+constexpr float kPageTitleBottom = 210.0f;
 
 engine::Text* Caption(SceneObject& object, std::string text, int fontSize, Color color, TextAnchor alignment) {
     auto* label = object.AddComponent<engine::Text>();
@@ -101,7 +103,8 @@ void RankingPage::Build(engine::World& world, SceneObject& listContent, SceneObj
     layout->paddingTop = NameStripHeight;
 
     const Vector2 top{0.5f, 1.0f};
-    SceneObject& strip = MenuWidgets::Rect(fixed, "MyName", top, {0.0f, -20.0f}, {1000.0f, 110.0f});
+    SceneObject& strip =
+        MenuWidgets::Rect(fixed, "MyName", top, {0.0f, -kPageTitleBottom}, {1000.0f, 110.0f});
     strip.AddComponent<engine::Image>()->color = kStripColor;
     Caption(MenuWidgets::Rect(strip, "Caption", {0.0f, 0.5f}, {140.0f, 0.0f}, {240.0f, 100.0f}), "NAME", 46, kFaint,
             TextAnchor::MiddleLeft);

@@ -15,17 +15,7 @@
 namespace game {
 namespace {
 
-constexpr engine::Vector2 kMiddle{0.5f, 0.5f};
-
-engine::SceneObject& Picture(engine::SceneObject& canvas, engine::SpriteCache& sprites, const char* name,
-                            const char* file, engine::Vector2 position, engine::Vector2 size) {
-    engine::SceneObject& object = MenuWidgets::Rect(canvas, name, kMiddle, position, size);
-    auto* image = object.AddComponent<engine::Image>();
-    image->sprite = sprites.Load(file);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return object;
-}
+constexpr engine::Vector2 kMiddle = MenuWidgets::Middle;
 
 void Build(engine::World& world, engine::SpriteCache& sprites) {
     BootScene::BuildStartServices(world);
@@ -34,14 +24,14 @@ void Build(engine::World& world, engine::SpriteCache& sprites) {
     engine::SceneObject& background = MenuWidgets::Stretched(canvas, "Background");
     background.AddComponent<engine::Image>()->color = engine::Color::FromBytes(27, 38, 59);
     // A ninja under a moon, mid-slash through falling fruit.
-    Picture(canvas, sprites, "Moon", "TitleMoon.svg", {250.0f, 640.0f}, {280.0f, 280.0f});
-    Picture(canvas, sprites, "Apple", "Apple.svg", {-300.0f, 560.0f}, {170.0f, 170.0f});
-    Picture(canvas, sprites, "Banana", "Banana.svg", {-40.0f, 700.0f}, {190.0f, 190.0f});
-    Picture(canvas, sprites, "Melon", "Melon.svg", {300.0f, 380.0f}, {210.0f, 210.0f});
-    Picture(canvas, sprites, "Slash", "SwordWave.svg", {-60.0f, 520.0f}, {720.0f, 240.0f})
+    MenuWidgets::Picture(canvas, "Moon", sprites, "TitleMoon.svg", {250.0f, 640.0f}, {280.0f, 280.0f});
+    MenuWidgets::Picture(canvas, "Apple", sprites, "Apple.svg", {-300.0f, 560.0f}, {170.0f, 170.0f});
+    MenuWidgets::Picture(canvas, "Banana", sprites, "Banana.svg", {-40.0f, 700.0f}, {190.0f, 190.0f});
+    MenuWidgets::Picture(canvas, "Melon", sprites, "Melon.svg", {300.0f, 380.0f}, {210.0f, 210.0f});
+    MenuWidgets::Picture(canvas, "Slash", sprites, "SwordWave.svg", {-60.0f, 520.0f}, {720.0f, 240.0f})
         .GetTransform()
         .SetLocalRotation(-18.0f);
-    Picture(canvas, sprites, "Ninja", "Ninja.svg", {-60.0f, 330.0f}, {300.0f, 300.0f});
+    MenuWidgets::Picture(canvas, "Ninja", sprites, "Ninja.svg", {-60.0f, 330.0f}, {300.0f, 300.0f});
     MenuWidgets::Label(canvas, "GameName", "SLASHFALL", kMiddle, {0.0f, 80.0f}, {1000.0f, 200.0f}, 150);
     MenuWidgets::Label(canvas, "Tagline", "Slash the falling fruit", kMiddle, {0.0f, -60.0f}, {1000.0f, 80.0f}, 48);
 

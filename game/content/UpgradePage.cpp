@@ -18,7 +18,7 @@ namespace {
 using engine::SceneObject;
 using engine::Vector2;
 
-constexpr Vector2 kMiddle{0.5f, 0.5f};
+constexpr Vector2 kMiddle = MenuWidgets::Middle;
 constexpr Vector2 kRowSize{1000.0f, 190.0f};
 
 struct Row {
@@ -28,11 +28,7 @@ struct Row {
 };
 
 SceneObject& Coin(SceneObject& parent, engine::SpriteCache& sprites, Vector2 position, float size) {
-    SceneObject& coin = MenuWidgets::Rect(parent, "Coin", kMiddle, position, {size, size});
-    auto* image = coin.AddComponent<engine::Image>();
-    image->sprite = sprites.Load("GoldCoin.svg");
-    image->raycastTarget = false;
-    return coin;
+    return MenuWidgets::Picture(parent, "Coin", sprites, "GoldCoin.svg", position, {size, size});
 }
 
 engine::Text& LeftLabel(SceneObject& parent, const char* name, const char* text, Vector2 position, int fontSize) {

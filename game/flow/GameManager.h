@@ -1,7 +1,8 @@
 #pragma once
 
 // Seam with combat: enemies and the swipe may call AddGold, GameOverEffect and TimeSlow and
-// read electricChain and isLastEffect; nothing else of the run.
+// read electricChain and isLastEffect; the boss may call StageClearEffect and GameClear;
+// nothing else of the run.
 
 #include <string>
 

@@ -2,7 +2,8 @@
 
 // Seam with combat: enemies and the swipe may call OnEnemyDied, EnemyAliveUIUpdate,
 // GameOver, CurrentStageRecord, read currentStage, isInfinityMode, attackableEnemyCount and
-// totalEnemyCount, and append the enemies they spawn to aliveEnemies; nothing else of the run.
+// totalEnemyCount, and append the enemies they spawn to aliveEnemies; the boss spawns through
+// enemyFactory; nothing else of the run.
 
 #include <string>
 #include <vector>

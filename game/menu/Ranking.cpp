@@ -6,13 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/io/JsonError.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/SaveManager.h"
+#include "game/menu/RankListReader.h"
 #include "game/menu/UploadData.h"
 #include "game/menu/WhiteSpace.h"
 
@@ -86,23 +86,7 @@ std::shared_ptr<engine::HttpRequest> Ranking::Send(const std::string* body) {
     return client->Post(apiUrl, *body, {{"Content-Type", "application/json"}});
 }
 
-std::vector<Ranking::RankEntry> Ranking::ParseJson(std::string_view json) {
-    const std::string_view trimmed = WhiteSpace::Trim(json);
-    if (trimmed.empty() || trimmed == "null" || trimmed == "{}") {
-        return {};
-    }
-    if (!trimmed.starts_with('[')) {
-        engine::Log::Error("Invalid JSON (not an array): " + std::string(trimmed));
-        return {};
-    }
-    const std::string wrapped = "{\"Items\":" + std::string(trimmed) + "}";
-    try {
-        return engine::Json::Read<RankListWrapper>(wrapped).Items;
-    } catch (const engine::JsonError& error) {
-        engine::Log::Error("JSON Parsing Failed: " + std::string(error.what()) + "\nJSON: " + wrapped);
-        return {};
-    }
-}
+std::vector<Ranking::RankEntry> Ranking::ParseJson(std::string_view json) { return RankListReader::Read(json); }
 
 void Ranking::MakeRankingUI(const std::vector<RankEntry>& list) {
     engine::World& world = GetWorld();

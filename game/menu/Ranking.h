@@ -59,8 +59,7 @@ public:
     engine::Routine GetRanking();
     /// Posts {"name":..., "score":...}; a blank name is not sent. The outcome is only logged.
     engine::Routine UploadScore(std::string playerName, int score);
-    /// The entries of a JSON array, in order. Empty for an empty text, "null", "{}", anything
-    /// that is not an array (error-logged) and text that does not read (error-logged).
+    /// The entries of the service's answer, in order; see `RankListReader` for what it tolerates.
     static std::vector<RankEntry> ParseJson(std::string_view json);
     /// Replaces the rows with one per entry and hides the overlay.
     void MakeRankingUI(const std::vector<RankEntry>& list);

@@ -40,13 +40,13 @@ TEST(RunResults, GoldGainsRoundHalfToEvenAfterHalfASecondWithFiveCoinsAndTheSoun
         f.Run().AddGold(at, amount);
     }
     EXPECT_EQ(f.Out("Gold"), 15) << "five coins a gain, also for 0.4";
-    const std::size_t sounds = f.audio->plays.size();
+    const std::size_t sounds = f.PlaysOf("골드");
     f.RunScaledSeconds(0.45);
     EXPECT_EQ(f.Run().gainedGold, 0);
     f.RunScaledSeconds(0.1);
     EXPECT_EQ(f.Run().gainedGold, 6) << "2.5 adds 2, 3.5 adds 4, 0.4 adds 0";
     EXPECT_EQ(f.Label("GainedGoldText"), "6");
-    EXPECT_EQ(f.audio->plays.size() - sounds, 1u) << "\"골드\", once: the sound's cooldown takes the other two";
+    EXPECT_EQ(f.PlaysOf("골드") - sounds, 1u) << "\"골드\", once: the sound's cooldown takes the other two";
 }
 
 TEST(RunResults, TheClearPanelCountsUpOnRealTimeWhileTimeStandsAndEndsOnTheTargets) {

@@ -99,4 +99,29 @@ TEST_F(MenuShellTest, AFlickTurnsThePageOnlyPastEighteenPixelsAndNeverPastTheEnd
     }
 }
 
+TEST_F(MenuShellTest, AListPageScrollsUpAndDownButHandsSidewaysDragsToThePager) {
+    // A list three screens tall on the perk page.
+    auto* list = menu.Find("PerkListContent").GetComponent<engine::RectTransform>();
+    list->SetSizeDelta({list->SizeDelta().x, 4800.0f});
+    auto* bar = menu.Find("PerkPage").Children()[1]->GetComponent<engine::Scrollbar>();
+    GoToPage(3);
+    ASSERT_NEAR(bar->Value(), 1.0f, 1e-3f) << "a list opens at its top";
+
+    const engine::Vector2 start{540.0f, 900.0f};
+    menu.Press(start);
+    for (int step = 1; step <= 8; ++step) {
+        menu.MoveTo(start + engine::Vector2{0.0f, 60.0f * static_cast<float>(step)});
+    }
+    menu.Release();
+    Settle();
+    EXPECT_LT(bar->Value(), 0.95f) << "an upward drag scrolls the list";
+    EXPECT_EQ(Pager().targetIndex, 3) << "and leaves the page where it is";
+
+    Flick(-30.0f);
+    EXPECT_EQ(Pager().targetIndex, 4) << "a sideways flick on the list turns the page";
+    EXPECT_LT(bar->Value(), 0.95f) << "leaving a list keeps its place";
+    GoToPage(3);
+    EXPECT_NEAR(bar->Value(), 1.0f, 1e-3f) << "coming back to a list scrolls it to its top";
+}
+
 }  // namespace

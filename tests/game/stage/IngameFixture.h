@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "game/flow/ChapterManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
+#include "game/services/AudioManager.h"
 #include "game/services/ObjectPool.h"
 #include "tests/engine/io/TempFolder.h"
 
@@ -102,6 +104,18 @@ public:
         throw std::runtime_error("no object named " + name);
     }
     std::string Label(const std::string& name) const { return Find(name).GetComponent<engine::Text>()->text; }
+
+    /// Plays recorded so far of the sound named `key` in the sound table.
+    std::size_t PlaysOf(const std::string& key) const {
+        std::shared_ptr<const engine::AudioClip> clip;
+        for (const game::SoundData& row : game::AudioManager::instance->soundDataList) {
+            if (row.name == key) {
+                clip = row.clip;
+            }
+        }
+        return static_cast<std::size_t>(std::count_if(audio->plays.begin(), audio->plays.end(),
+                                                      [&](const ClipRecorder::Started& play) { return play.clip == clip; }));
+    }
 
     // Drawing the SVG art is most of a scene's set-up; every test shares one copy of it.
     static std::shared_ptr<engine::SpriteCache> SharedSprites() {

@@ -134,7 +134,7 @@ TEST(StageFlow, EnemyAppendedInTheSameFrameCancelsTheClear) {
     f.Stage().aliveEnemies.emplace_back(child);
 
     f.world.RunFrames(240);
-    EXPECT_TRUE(f.audio->plays.empty());
+    EXPECT_EQ(f.PlaysOf("클리어"), 0u);
     EXPECT_FALSE(f.Run().isLastEffect);
     EXPECT_EQ(f.Stage().currentStage, 0);
     EXPECT_EQ(f.Label("StageText"), "STAGE0");
@@ -151,8 +151,10 @@ TEST(StageFlow, FifteenthClearHandsTheChapterToTheBoss) {
     EXPECT_FALSE(f.Find("Monkey").IsActiveSelf());
 
     f.world.RunFrames(120);
-    EXPECT_TRUE(f.Alive().empty()) << "no stage loads after the fifteenth";
-    EXPECT_FALSE(f.log.Has(LogLevel::Info, "모든 스테이지 클리어 완료"));
+    for (const Enemy* enemy : f.Alive()) {
+        EXPECT_TRUE(enemy->isBoss || enemy->GetObject().Name().ends_with("(Clone)")) << "only the boss and its spawns";
+    }
+    EXPECT_FALSE(f.log.Has(LogLevel::Info, "모든 스테이지 클리어 완료")) << "no stage loads after the fifteenth";
 }
 
 TEST(StageFlow, ShortListEndsWithItsLogLineAndAnEmptyScreen) {
