@@ -3,15 +3,14 @@
 #include "engine/audio/AudioClipCache.h"
 #include "engine/core/World.h"
 #include "engine/io/FileServices.h"
-#include "engine/ui/Toggle.h"
 #include "game/combat/SkillManager.h"
+#include "game/content/SettingsPanel.h"
 #include "game/content/SoundTable.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/SaveManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/GhostSkin.h"
-#include "game/services/Setting.h"
 
 namespace game {
 namespace {
@@ -27,14 +26,7 @@ void PersistentServices::Build(engine::World& world) {
     world.CreateObject("ChapterManager").AddComponent<ChapterManager>();
     engine::AudioClipCache clips(engine::FileServices::In(world).Assets().Root());
     world.CreateObject("AudioManager").AddComponent<AudioManager>()->soundDataList = SoundTable::Rows(clips);
-    // The panel is the settings object's child, so it is kept across scene loads with it.
-    engine::SceneObject& holder = world.CreateObject("Setting");
-    engine::SceneObject& panel = holder.CreateChild("SettingPanel");
-    panel.SetActive(false);
-    auto* settings = holder.AddComponent<Setting>();
-    settings->settigPanel = &panel;
-    settings->shakeToggle = panel.CreateChild("ShakeToggle").AddComponent<engine::Toggle>();
-    settings->hapticToggle = panel.CreateChild("HapticToggle").AddComponent<engine::Toggle>();
+    SettingsPanel::Build(world);
     world.CreateObject("GhostSkin").AddComponent<GhostSkin>();
     world.CreateObject("SkillManager").AddComponent<SkillManager>()->maxAttackGage = kStartingSkillGauge;
 }

@@ -27,6 +27,7 @@
 #include "game/content/TitleScene.h"
 #include "game/flow/SaveData.h"
 #include "tests/engine/io/TempFolder.h"
+#include "game/services/Setting.h"
 #include "tests/game/stage/IngameFixture.h"
 
 /// The game from a stored profile, with a finger on the screen: the save is written to a fresh
@@ -47,6 +48,8 @@ public:
         game::MenuScene::Register(world, IngameFixture::SharedSprites());
         game::IngameScene::Register(world, IngameFixture::SharedSprites());
         world.LoadSceneNow(firstScene);
+        // The bots aim through the camera at rest; the shake has tests of its own.
+        game::Setting::instance->isShake = false;
         world.Frame();
     }
 
