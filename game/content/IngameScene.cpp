@@ -34,6 +34,7 @@
 #include "game/content/MovingFruitParts.h"
 #include "game/content/StageLists.h"
 #include "game/content/SwipeRig.h"
+#include "game/content/TutorialRig.h"
 #include "game/flow/ComboManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -222,8 +223,8 @@ void BuildRunCounters(engine::World& world, SceneObject& canvas, GameManager& ru
     run.expSlider = &target;
 }
 
-void BuildInterface(engine::World& world, SpriteCache& sprites, StageManager& stage, GameManager& run,
-                    PerkManager& perks) {
+SceneObject& BuildInterface(engine::World& world, SpriteCache& sprites, StageManager& stage, GameManager& run,
+                            PerkManager& perks) {
     using engine::TextAnchor;
     SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -298,6 +299,7 @@ void BuildInterface(engine::World& world, SpriteCache& sprites, StageManager& st
     run.clock = &Hidden(world, "Clock");
     run.skillEffect = &Hidden(world, "SkillEffect");
     run.blackHole = &Hidden(world, "BlackHole");
+    return canvas;
 }
 
 void Build(engine::World& world, SpriteCache& sprites) {
@@ -328,9 +330,10 @@ void Build(engine::World& world, SpriteCache& sprites) {
 
     BuildField(world, sprites, *stage);
     InfinityField::Build(world, *stage);
-    BuildInterface(world, sprites, *stage, *run, *perks);
+    SceneObject& canvas = BuildInterface(world, sprites, *stage, *run, *perks);
     stage->SetBoss(&MonkeyBossRig::Build(world, sprites));
     SwipeRig::Build(world, sprites, *perks, *run);
+    TutorialRig::Build(world, sprites, canvas);
 }
 
 }  // namespace
