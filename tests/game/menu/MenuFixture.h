@@ -16,6 +16,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/io/FileServices.h"
 #include "engine/io/Json.h"
+#include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -43,6 +44,7 @@ public:
         world.AddSystem<engine::AudioSystem>(std::make_unique<engine::HeadlessAudioBackend>());
         world.AddSystem<engine::InputSystem>(world).State().SetSource(pointer);
         world.AddSystem<engine::UiSystem>(world);
+        world.AddSystem<engine::HttpClient>(engine::HttpSettings{1.0, 2.0});
         game::TitleScene::Register(world, IngameFixture::SharedSprites());
         game::BootScene::Register(world);
         game::MenuScene::Register(world, IngameFixture::SharedSprites());
