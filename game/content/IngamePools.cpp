@@ -35,7 +35,8 @@ struct TimedReturn {
     float seconds;
 };
 
-// The sheath, the slash waves and the afterimage come with the swipe's art (SwipeRig), the
+// The sheath, the slash waves, the afterimage and the Multislash's skill wave and skill ghost
+// come with the swipe's art (SwipeRig), the
 // hit and death effects, numbers and pickups with theirs (EffectTemplates).
 // What nothing else sends back, with how long it stays on screen.
 constexpr TimedReturn kSelfReturning[] = {
@@ -43,7 +44,7 @@ constexpr TimedReturn kSelfReturning[] = {
 };
 
 // Returned by the code that uses them; their behaviour joins the templates with that code.
-constexpr const char* kCodeReturned[] = {"SkillWave", "SkillGhost", "PetBullet", "IcePetBullet"};
+constexpr const char* kCodeReturned[] = {"PetBullet", "IcePetBullet"};
 
 }  // namespace
 
