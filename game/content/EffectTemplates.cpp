@@ -47,6 +47,8 @@ constexpr TextRow kTexts[] = {
     {"CriticalDamageText", engine::Color{1.0f, 0.84f, 0.0f, 1.0f}, 0.65f, true},
 };
 
+// Dark edges keep the numbers readable on the light skies as on the night sea.
+constexpr engine::Color kTextOutline{0.1f, 0.1f, 0.12f, 1.0f};
 constexpr float kTextSeconds = 0.8f;
 constexpr float kCoinSeconds = 1.5f;
 
@@ -74,6 +76,7 @@ void EffectTemplates::Register(engine::World& world, std::shared_ptr<engine::Spr
             label->text = row.thrown ? "" : "BLOCK";
             label->size = row.size;
             label->color = row.color;
+            label->outlineColor = kTextOutline;
             label->sortingOrder = kTextOrder;
             if (row.thrown) {
                 root.AddComponent<engine::Rigidbody>();

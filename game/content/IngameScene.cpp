@@ -34,6 +34,7 @@
 #include "game/content/MovingFruitParts.h"
 #include "game/content/StageLists.h"
 #include "game/content/SwipeRig.h"
+#include "game/content/TutorialRig.h"
 #include "game/flow/ComboManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -111,6 +112,14 @@ engine::Text* Label(SceneObject& parent, const char* name, std::string text, eng
     return label;
 }
 
+// An image that only shows something: a press on it goes on to the field and may start a swipe.
+engine::Image& DisplayImage(SceneObject& object, engine::Color color) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->color = color;
+    image->raycastTarget = false;
+    return *image;
+}
+
 SceneObject& Panel(SceneObject& canvas, const char* name) {
     SceneObject& panel = canvas.CreateChild(name);
     panel.AddComponent<engine::RectTransform>()->StretchToParent();
@@ -154,11 +163,11 @@ void BuildField(engine::World& world, SpriteCache& sprites, StageManager& stage)
         object.SetActive(false);
         return &object;
     };
-    stage.chapter1Background = background("Chapter1Background", "BackgroundChapter1.svg");
-    stage.chapter2Background = background("Chapter2Background", "BackgroundChapter2.svg");
-    stage.chapter3Background = background("Chapter3Background", "BackgroundChapter3.svg");
-    stage.goldDungeonBackground = background("GoldDungeonBackground", "BackgroundGoldDungeon.svg");
-    stage.infinityBackground = background("InfinityBackground", "BackgroundInfinity.svg");
+    stage.chapter1Background = background("Chapter1Background", "FieldBackgroundChapter1.svg");
+    stage.chapter2Background = background("Chapter2Background", "FieldBackgroundChapter2.svg");
+    stage.chapter3Background = background("Chapter3Background", "FieldBackgroundChapter3.svg");
+    stage.goldDungeonBackground = background("GoldDungeonBackground", "FieldBackgroundGoldDungeon.svg");
+    stage.infinityBackground = background("InfinityBackground", "FieldBackgroundInfinity.svg");
 
     SceneObject& ground = Barrier(world, "Ground", "Ground", {0.0f, kGroundY, 0.0f}, kGroundSize);
     auto* groundLook = ground.AddComponent<engine::SpriteRenderer>();
@@ -196,10 +205,10 @@ void BuildRunCounters(engine::World& world, SceneObject& canvas, GameManager& ru
 
     const engine::Vector2 bottom{0.5f, 0.0f};
     SceneObject& bar = UiObject(canvas, "EXPSlider", bottom, {0.0f, 60.0f}, {900.0f, 40.0f});
-    bar.AddComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.5f);
+    DisplayImage(bar, engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
     SceneObject& fill = bar.CreateChild("Fill");
     fill.AddComponent<engine::RectTransform>()->StretchToParent();
-    fill.AddComponent<engine::Image>()->color = engine::Color::FromBytes(24, 255, 255);
+    DisplayImage(fill, engine::Color::FromBytes(24, 255, 255));
     auto* slider = bar.AddComponent<engine::Slider>();
     slider->fillRect = fill.GetComponent<engine::RectTransform>();
     slider->interactable = false;
@@ -222,8 +231,8 @@ void BuildRunCounters(engine::World& world, SceneObject& canvas, GameManager& ru
     run.expSlider = &target;
 }
 
-void BuildInterface(engine::World& world, SpriteCache& sprites, StageManager& stage, GameManager& run,
-                    PerkManager& perks) {
+SceneObject& BuildInterface(engine::World& world, SpriteCache& sprites, StageManager& stage, GameManager& run,
+                            PerkManager& perks) {
     using engine::TextAnchor;
     SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
@@ -240,7 +249,12 @@ void BuildInterface(engine::World& world, SpriteCache& sprites, StageManager& st
     run.goldUIPos = &ScreenTarget(world, "GoldTarget", goldCounter);
     BuildRunCounters(world, canvas, run);
 
-    SceneObject& gameOver = Panel(canvas, "GameOverPanel");
+    // The panels have a canvas of their own, drawn over the HUD's: whatever the HUD holds, a
+    // panel covers it whole.
+    SceneObject& panels = world.CreateObject("PanelCanvas");
+    panels.AddComponent<engine::Canvas>()->sortingOrder = 1;
+
+    SceneObject& gameOver = Panel(panels, "GameOverPanel");
     Label(gameOver, "Title", "GAME OVER", middle, {0.0f, 420.0f});
     run.gameOverResultStageText = Label(gameOver, "ResultStageText", "0", middle, {0.0f, 220.0f});
     run.gameOverResultComboText = Label(gameOver, "ResultComboText", "COMBO 0", middle, {0.0f, 100.0f});
@@ -256,7 +270,7 @@ void BuildInterface(engine::World& world, SpriteCache& sprites, StageManager& st
     });
     stage.SetGameOverPanel(&gameOver);
 
-    SceneObject& gameClear = Panel(canvas, "GameClearPanel");
+    SceneObject& gameClear = Panel(panels, "GameClearPanel");
     Label(gameClear, "Title", "STAGE CLEAR", middle, {0.0f, 420.0f});
     run.gameClearResultStageText = Label(gameClear, "ResultStageText", "0", middle, {0.0f, 220.0f});
     run.gameClearResultComboText = Label(gameClear, "ResultComboText", "COMBO 0", middle, {0.0f, 100.0f});
@@ -270,7 +284,7 @@ void BuildInterface(engine::World& world, SpriteCache& sprites, StageManager& st
     });
     run.gameClearPanel = &gameClear;
 
-    SceneObject& pause = Panel(canvas, "PausePanel");
+    SceneObject& pause = Panel(panels, "PausePanel");
     Label(pause, "Title", "PAUSE", middle, {0.0f, 420.0f});
     engine::Handle<SceneObject> pausePanel = &pause;
     UiButton(pause, "ContinueButton", "CONTINUE", {0.0f, 0.0f}, go, [results, pausePanel] {
@@ -288,16 +302,14 @@ void BuildInterface(engine::World& world, SpriteCache& sprites, StageManager& st
         pausePanel->SetActive(true);
     });
     Label(pauseButton, "Text", "II", middle, {});
-    PerkPanelRig::Build(canvas, sprites, perks, {&gameOver, &gameClear, &pause});
-
-    // Under every panel, so that no panel can be paused from behind.
-    pauseButton.GetTransform().SetSiblingIndex(gameOver.GetTransform().GetSiblingIndex());
+    PerkPanelRig::Build(canvas, panels, sprites, perks, {&gameOver, &gameClear, &pause});
 
     run.lastEffectVolume = &Hidden(world, "LastEffectVolume");
     run.gameOverVolume = &Hidden(world, "GameOverVolume");
     run.clock = &Hidden(world, "Clock");
     run.skillEffect = &Hidden(world, "SkillEffect");
     run.blackHole = &Hidden(world, "BlackHole");
+    return canvas;
 }
 
 void Build(engine::World& world, SpriteCache& sprites) {
@@ -328,9 +340,10 @@ void Build(engine::World& world, SpriteCache& sprites) {
 
     BuildField(world, sprites, *stage);
     InfinityField::Build(world, *stage);
-    BuildInterface(world, sprites, *stage, *run, *perks);
+    SceneObject& canvas = BuildInterface(world, sprites, *stage, *run, *perks);
     stage->SetBoss(&MonkeyBossRig::Build(world, sprites));
     SwipeRig::Build(world, sprites, *perks, *run);
+    TutorialRig::Build(world, sprites, canvas);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct Place {
 };
 
 // Where the boss stands: the first place is where it arrives.
-constexpr Place kPlaces[] = {{{0.0f, 2.6f, 0.0f}, 0.0f}, {{-0.8f, 2.3f, 0.0f}, 6.0f}, {{0.8f, 2.3f, 0.0f}, -6.0f}};
+constexpr Place kPlaces[] = {{{0.0f, 1.7f, 0.0f}, 0.0f}, {{-0.8f, 1.4f, 0.0f}, 6.0f}, {{0.8f, 1.4f, 0.0f}, -6.0f}};
 constexpr Vector3 kSpawnPoints[] = {{-2.0f, 4.4f, 0.0f}, {-0.7f, 4.8f, 0.0f}, {0.7f, 4.8f, 0.0f}, {2.0f, 4.4f, 0.0f}};
 constexpr EnemyType kSpawnable[] = {EnemyType::Apple, EnemyType::Banana, EnemyType::MiniApple};
 
@@ -131,7 +131,7 @@ SceneObject& BuildPanel(SceneObject& canvas, engine::SpriteCache& sprites, Enemy
 
     const Vector2 top{0.5f, 1.0f};
     SceneObject& frame = panel.CreateChild("BossHpBar");
-    frame.AddComponent<engine::RectTransform>()->SetLayout(top, top, top, {0.0f, -260.0f}, {820.0f, 44.0f});
+    frame.AddComponent<engine::RectTransform>()->SetLayout(top, top, top, {0.0f, -230.0f}, {820.0f, 44.0f});
     auto* back = frame.AddComponent<engine::Image>();
     back->color = Color(0.0f, 0.0f, 0.0f, 0.6f);
     back->raycastTarget = false;

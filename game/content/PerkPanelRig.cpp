@@ -100,19 +100,19 @@ void PerkPanelRig::RegisterTemplates(engine::World& world, const std::shared_ptr
     world.RegisterTemplate(BadgeTemplate, [sprites](SceneObject& root) { BuildBadge(root, sprites); });
 }
 
-void PerkPanelRig::Build(SceneObject& canvas, engine::SpriteCache& sprites, PerkManager& perks,
+void PerkPanelRig::Build(SceneObject& hud, SceneObject& panels, engine::SpriteCache& sprites, PerkManager& perks,
                          const std::vector<SceneObject*>& pausePanels) {
-    SceneObject& badges = MenuWidgets::Rect(canvas, "AcquiredPerks", kTopLeft, {40.0f, -270.0f}, {1000.0f, kBadgeSize.y});
+    SceneObject& badges = MenuWidgets::Rect(hud, "AcquiredPerks", kTopLeft, {40.0f, -270.0f}, {1000.0f, kBadgeSize.y});
     auto* row = badges.AddComponent<engine::HorizontalLayout>();
     row->spacing = 10.0f;
     row->childAlignment = engine::TextAnchor::UpperLeft;
     perks.acquiredPerkPrefabs = BadgeTemplate;
     perks.acquiredPerkPrefabsGroup = &badges;
 
-    SceneObject& black = MenuWidgets::Stretched(canvas, "PerkPanelBlack");
+    SceneObject& black = MenuWidgets::Stretched(panels, "PerkPanelBlack");
     black.AddComponent<engine::Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.75f);
     black.SetActive(false);
-    SceneObject& panel = MenuWidgets::Stretched(canvas, "PerkPanel");
+    SceneObject& panel = MenuWidgets::Stretched(panels, "PerkPanel");
     MenuWidgets::Label(panel, "Title", "LEVEL UP!", kMiddle, {0.0f, 560.0f}, {900.0f, 120.0f}, 96);
     MenuWidgets::Label(panel, "Hint", "Choose one perk", kMiddle, {0.0f, 460.0f}, {900.0f, 70.0f}, 44);
     SceneObject& cards = MenuWidgets::Rect(panel, "Cards", kMiddle, {0.0f, -40.0f}, {1040.0f, kCardSize.y + 60.0f});

@@ -25,10 +25,11 @@ public:
     /// "Rare", "Legendary", "Mythic" and the "SelectButton" frame) and the badge ("Frame", "icon"
     /// and its "Info" popup with "NameText", "GradeText", "DescriptionText").
     static void RegisterTemplates(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites);
-    /// Builds the panel, its dimming layer and the badge row on `canvas` and wires them, the
-    /// catalogue and the grade frames into `perks`; `pausePanels` are the run's other pause panels.
-    static void Build(engine::SceneObject& canvas, engine::SpriteCache& sprites, PerkManager& perks,
-                      const std::vector<engine::SceneObject*>& pausePanels);
+    /// Builds the badge row on the HUD's canvas `hud`, the panel and its dimming layer on the
+    /// panels' canvas `panels` (drawn over the HUD), and wires them, the catalogue and the grade
+    /// frames into `perks`; `pausePanels` are the run's other pause panels.
+    static void Build(engine::SceneObject& hud, engine::SceneObject& panels, engine::SpriteCache& sprites,
+                      PerkManager& perks, const std::vector<engine::SceneObject*>& pausePanels);
 };
 
 }  // namespace game

@@ -111,11 +111,16 @@ void BuildGauge(SceneObject& canvas, engine::SpriteCache& sprites, Swipe& swipe)
     // Bottom left, clear of the monkey on the right.
     const Vector2 bottomLeft{0.0f, 0.0f};
     SceneObject& bar = UiObject(canvas, "SkillSlider", bottomLeft, {60.0f, 160.0f}, {320.0f, 36.0f});
-    bar.AddComponent<engine::Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.5f);
+    // The gauge only shows: a press on it goes on to the field.
+    auto* back = bar.AddComponent<engine::Image>();
+    back->color = Color(0.0f, 0.0f, 0.0f, 0.5f);
+    back->raycastTarget = false;
     SceneObject& fill = bar.CreateChild("Fill");
     auto* fillRect = fill.AddComponent<engine::RectTransform>();
     fillRect->StretchToParent();
-    fill.AddComponent<engine::Image>()->color = Color::FromBytes(255, 193, 7);
+    auto* filled = fill.AddComponent<engine::Image>();
+    filled->color = Color::FromBytes(255, 193, 7);
+    filled->raycastTarget = false;
     auto* slider = bar.AddComponent<engine::Slider>();
     slider->fillRect = fillRect;
     slider->interactable = false;

@@ -1,6 +1,8 @@
 #include "game/flow/GameManager.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
@@ -180,6 +182,12 @@ engine::Routine GameManager::Cor_CameraEffect(CameraEffectLook look, engine::Han
                                               float tiltAngle, bool hitStopOnSnap, float hitStopTime) {
     SetActive(look.volume, true);
     isLastEffect = true;
+    if (look.fillsGameOverResults) {
+        // The panel shows before the counting starts: it shows where the counting starts, not the
+        // last game over's results.
+        ShowCountStart(gameOverResultStageText.Get(), gameOverResultComboText.Get(), gameOverResultTimeText.Get(),
+                       gameOverGoldText.Get());
+    }
     engine::Handle<Camera> camera = Camera::Main(GetWorld());
     if (!camera) {
         co_return;
@@ -296,6 +304,18 @@ void GameManager::ResultText(engine::Text* stageText, engine::Text* comboText, e
     StartRoutine(CountUpCombo(combo, comboText, 0.3f + 0.7f * Clamp01(static_cast<float>(combo) / 300.0f)));
     StartRoutine(CountUpTime(time, timeText, 0.8f));
     StartRoutine(CountUpGold(gainedGold, goldText, 0.8f));
+}
+
+void GameManager::ShowCountStart(engine::Text* stageText, engine::Text* comboText, engine::Text* timeText,
+                                 engine::Text* goldText) {
+    using Form = std::string (*)(float value);
+    const std::pair<engine::Text*, Form> labels[] = {
+        {stageText, WholeNumber}, {comboText, ComboText}, {timeText, TimeText}, {goldText, WholeNumber}};
+    for (const auto& [label, form] : labels) {
+        if (label != nullptr) {
+            label->text = form(0.0f);
+        }
+    }
 }
 
 void GameManager::UpdateTimeText(float t, engine::Text* timeText) {

@@ -122,6 +122,9 @@ private:
         bool fillsGameOverResults;
     };
 
+    /// Writes what the four result labels show when their counting starts (0, "COMBO 0", ...).
+    void ShowCountStart(engine::Text* stageText, engine::Text* comboText, engine::Text* timeText,
+                        engine::Text* goldText);
     engine::Routine Cor_TimeSlow();
     engine::Routine Cor_AddGold(engine::Vector3 enemyPos, float goldAmount);
     /// Counts `text` up from 0 to `target` over `duration` real seconds, showing `form` of the value.

@@ -267,6 +267,23 @@ TEST(Routines, WaitUntilChecksEachLaterFrame) {
     EXPECT_EQ(f.host->notes, (std::vector<std::string>{"open@4"}));
 }
 
+TEST(Routines, PollingAsksAtOnceThenEveryTenthOfARealSecondUntilDone) {
+    Fixture f;
+    Time::SetTimeScale(0.0f);
+    std::vector<double> asked;
+    const RoutineHandle poll = f.host->StartRoutine(PollRealSeconds(0.1f, [&asked] {
+        asked.push_back(Time::RealTimePrecise());
+        return asked.size() == 4;
+    }));
+    f.world.RunForRealSeconds(1.0);
+    Time::SetTimeScale(1.0f);
+    ASSERT_EQ(asked.size(), 4u) << "asked once at the start, then until the answer is yes";
+    EXPECT_FALSE(poll.IsRunning());
+    for (std::size_t i = 1; i < asked.size(); ++i) {
+        EXPECT_NEAR(asked[i] - asked[i - 1], 0.1, 1.0 / 60.0 + 1e-9) << "real time, also while time stands";
+    }
+}
+
 TEST(Routines, StartOnInactiveObjectDoesNotRun) {
     LogCapture log;
     Fixture f;

@@ -16,7 +16,8 @@
 /// fruit it needs and watches what the scene's pools, counters and panels make of it.
 class FruitFixture : public IngameFixture {
 public:
-    explicit FruitFixture(game::Chapter chapter = game::Chapter::Chapter1) : IngameFixture(chapter) {
+    explicit FruitFixture(game::Chapter chapter = game::Chapter::Chapter1, Tutorial tutorial = Tutorial::Skipped)
+        : IngameFixture(chapter, {}, game::BootScene::Name, tutorial) {
         game::Setting::instance->isShake = true;
         // A level-up would pause the run for a perk choice; these kills never fill the bar.
         game::LevelManager::instance->maxExp = std::numeric_limits<float>::max();

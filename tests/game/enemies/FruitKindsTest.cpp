@@ -109,50 +109,57 @@ TEST(FruitKinds, EachKindGoesBackToThePoolNamedAfterIt) {
     }
 }
 
+// The scene's own tutorial, begun and moved on to the step a test needs.
 class TutorialHooks : public testing::Test {
 protected:
-    TutorialHooks() { tutorial = f.world.CreateObject("TutorialManager").AddComponent<TutorialManager>(); }
+    TutorialHooks() : tutorial(*TutorialManager::instance) {}
 
-    FruitFixture f;
-    TutorialManager* tutorial = nullptr;
+    /// The step waiting for its action, once the clear message of an earlier one has ended.
+    void BeginStep(int step) {
+        f.world.RunUntil([&] { return !tutorial.isTutorial && tutorial.currentTutorialIndex >= 0; });
+        tutorial.currentTutorialIndex = step - 1;
+        tutorial.NextTutorial();
+    }
+    /// A completed step shows its clear message.
+    bool Completed() const { return tutorial.isTutorial; }
+
+    FruitFixture f{Chapter::Chapter1, IngameFixture::Tutorial::Played};
+    TutorialManager& tutorial;
 };
 
 TEST_F(TutorialHooks, AnAppleShowsItsMarkerInStepThreeAndAnyHitOnItCompletesTheStep) {
+    BeginStep(2);
     Enemy& apple = f.Spawn(EnemyType::Apple, 0.0f, 6.0f);
+    apple.fallSpeed = 0.0f;
     engine::SceneObject& marker = *static_cast<Apple&>(apple).tutorialMidPoint;
-    tutorial->currentTutorialIndex = 2;
     f.world.Frame();
     EXPECT_FALSE(marker.IsActiveSelf());
-    tutorial->currentTutorialIndex = 3;
+    BeginStep(3);
     f.world.Frame();
     EXPECT_TRUE(marker.IsActiveSelf());
 
     apple.TakeDamage(1.0f, {}, 90.0f, false, 0.0f);
-    EXPECT_EQ(tutorial->currentTutorialIndex, 4) << "even a hit out of reach";
+    EXPECT_TRUE(Completed()) << "even a hit out of reach";
 
+    BeginStep(3);
     apple.GetTransform().SetPosition({0.0f, 2.0f, 0.0f});
-    tutorial->currentTutorialIndex = 3;
     f.world.Frame();
     apple.TakeDamage(100.0f, {}, 90.0f, false, 0.0f);
-    EXPECT_EQ(tutorial->currentTutorialIndex, 4);
+    EXPECT_TRUE(Completed());
     f.RunScaledSeconds(0.15);
     EXPECT_FALSE(apple.GetObject().IsActiveSelf());
     EXPECT_FALSE(marker.IsActiveSelf()) << "hidden when the apple is back in its pool";
 }
 
 TEST_F(TutorialHooks, AMiniAppleDyingInStepOneOrTwoCompletesItOnceBackInItsPool) {
-    struct Case {
-        int step;
-        int after;
-    };
-    for (const Case c : {Case{0, 0}, Case{1, 2}, Case{2, 3}, Case{3, 3}}) {
-        SCOPED_TRACE(testing::Message() << "step " << c.step);
-        tutorial->currentTutorialIndex = c.step;
+    for (const int step : {0, 1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        BeginStep(step);
         Enemy& mini = f.InReach(EnemyType::MiniApple);
         mini.TakeDamage(100.0f, {}, 90.0f, false, 0.0f);
-        EXPECT_EQ(tutorial->currentTutorialIndex, c.step) << "not at the death itself";
+        EXPECT_FALSE(Completed()) << "not at the death itself";
         f.world.RunUntil([&] { return !mini.GetObject().IsActiveSelf(); });
-        EXPECT_EQ(tutorial->currentTutorialIndex, c.after);
+        EXPECT_EQ(Completed(), step == 1 || step == 2);
     }
 }
 

@@ -302,20 +302,27 @@ TEST(SpawningFruit, ACoconutThatLandsLetsGoOfEverythingItLinked) {
 }
 
 TEST(SpawningFruit, ACoconutCompletesTutorialStepThreeWhenHitAndFourWhenItDies) {
-    FruitFixture f;
-    auto* tutorial = f.world.CreateObject("TutorialManager").AddComponent<TutorialManager>();
-    tutorial->currentTutorialIndex = 3;
+    FruitFixture f(Chapter::Chapter1, IngameFixture::Tutorial::Played);
+    TutorialManager& tutorial = *TutorialManager::instance;
+    const auto beginStep = [&](int step) {
+        f.world.RunUntil([&] { return !tutorial.isTutorial && tutorial.currentTutorialIndex >= 0; });
+        tutorial.currentTutorialIndex = step - 1;
+        tutorial.NextTutorial();
+    };
+    beginStep(3);
     auto& coconut = static_cast<Coconut&>(f.InReach(EnemyType::Coconut, 0.0f));
-    f.world.Frame();
+    coconut.fallSpeed = 0.0f;
     EXPECT_TRUE(coconut.tutorialMidPoint->IsActiveSelf());
     coconut.TakeDamage(1.0f, {}, 90.0f, false, 0.0f);
     EXPECT_LT(coconut.currentHP, coconut.maxHP) << "the damage first";
-    EXPECT_EQ(tutorial->currentTutorialIndex, 4);
+    EXPECT_TRUE(tutorial.isTutorial) << "the step's clear message";
 
+    beginStep(4);
+    EXPECT_EQ(tutorial.currentTutorialIndex, 4);
     Kill(coconut);
-    EXPECT_EQ(tutorial->currentTutorialIndex, 4) << "not at the death itself";
+    EXPECT_FALSE(tutorial.isTutorial) << "not at the death itself";
     f.world.RunUntil([&] { return !coconut.GetObject().IsActiveSelf(); });
-    EXPECT_EQ(tutorial->currentTutorialIndex, 5);
+    EXPECT_TRUE(tutorial.isTutorial);
     EXPECT_FALSE(coconut.tutorialMidPoint->IsActiveSelf());
 }
 

@@ -16,6 +16,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/io/FileServices.h"
 #include "engine/io/Json.h"
+#include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,7 @@
 #include "game/content/TitleScene.h"
 #include "game/flow/SaveData.h"
 #include "tests/engine/io/TempFolder.h"
+#include "game/services/Setting.h"
 #include "tests/game/stage/IngameFixture.h"
 
 /// The game from a stored profile, with a finger on the screen: the save is written to a fresh
@@ -42,11 +44,14 @@ public:
         world.AddSystem<engine::AudioSystem>(std::make_unique<engine::HeadlessAudioBackend>());
         world.AddSystem<engine::InputSystem>(world).State().SetSource(pointer);
         world.AddSystem<engine::UiSystem>(world);
+        world.AddSystem<engine::HttpClient>(engine::HttpSettings{1.0, 2.0});
         game::TitleScene::Register(world, IngameFixture::SharedSprites());
         game::BootScene::Register(world);
         game::MenuScene::Register(world, IngameFixture::SharedSprites());
         game::IngameScene::Register(world, IngameFixture::SharedSprites());
         world.LoadSceneNow(firstScene);
+        // The bots aim through the camera at rest; the shake has tests of its own.
+        game::Setting::instance->isShake = false;
         world.Frame();
     }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
 #include "game/combat/PerkManager.h"
+#include "game/flow/ComboManager.h"
 #include "tests/game/stage/IngameFixture.h"
 
 namespace game {
@@ -86,6 +89,35 @@ TEST(GameOver, ContactAfterAResurrectionShowsThePanelAgain) {
     f.GroundContact(*alive[1]);
     const double wait = f.RealSecondsUntil([&] { return PanelShown(f); });
     EXPECT_NEAR(wait, 2.0, 1.0 / 60.0 + 1e-6);
+}
+
+TEST(GameOver, EachPanelCountsItsResultsUpFromZero) {
+    IngameFixture f;
+    const auto results = [&] {
+        std::vector<std::string> shown;
+        for (const char* label : {"ResultStageText", "ResultComboText", "ResultTimeText", "ResultGoldText"}) {
+            shown.push_back(f.Find("GameOverPanel").FindDescendant(label)->GetComponent<engine::Text>()->text);
+        }
+        return shown;
+    };
+    const std::vector<Enemy*> alive = f.Alive();
+    f.Run().gainedGold = 7;
+    ComboManager::instance->currentCombo = 12;
+    f.GroundContact(*alive[0]);
+    f.RealSecondsUntil([&] { return !f.Run().isLastEffect; });
+    f.world.RunForRealSeconds(1.0);
+    EXPECT_EQ(results()[1], "COMBO 12");
+    EXPECT_EQ(results()[3], "7");
+    f.Stage().Resurrection();
+
+    f.Run().gainedGold = 9;
+    f.GroundContact(*alive[1]);
+    f.RealSecondsUntil([&] { return PanelShown(f); });
+    EXPECT_EQ(results(), (std::vector<std::string>{"0", "COMBO 0", "TIME 00:00", "0"}))
+        << "the second panel shows nothing of the first one's results";
+    f.RealSecondsUntil([&] { return !f.Run().isLastEffect; });
+    f.world.RunForRealSeconds(1.0);
+    EXPECT_EQ(results()[3], "9");
 }
 
 TEST(GameOver, ResurrectionSweepsOnlyAttackableEnemiesWithHitPointsLeft) {

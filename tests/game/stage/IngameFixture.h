@@ -28,8 +28,10 @@
 #include "game/flow/ChapterManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
+#include "game/flow/TutorialManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/ObjectPool.h"
+#include "game/services/Setting.h"
 #include "tests/engine/io/TempFolder.h"
 
 /// Plays like the headless backend and remembers every clip started, with where it played.
@@ -60,12 +62,16 @@ private:
 /// A first start of the game in a fresh data folder: the persistent services, then the in-game
 /// scene that a new player is sent to, up to the frame in which its first stage has spawned.
 /// The assets are the built ones, seen through a folder of links to which a test can add files.
+/// The tutorial that a first start plays is taken out of the way before it begins (its manager
+/// is gone by the end of the constructor), unless the test asks for it.
 class IngameFixture {
 public:
+    enum class Tutorial { Skipped, Played };
+
     /// `firstScene` is the scene the game starts in: the boot scene, or the in-game scene itself.
     explicit IngameFixture(game::Chapter chapter = game::Chapter::Chapter1,
                            const std::function<void(engine::Preferences&)>& beforeStart = {},
-                           const char* firstScene = game::BootScene::Name) {
+                           const char* firstScene = game::BootScene::Name, Tutorial tutorial = Tutorial::Skipped) {
         LinkAssets();
         auto& files = world.AddSystem<engine::FileServices>(engine::AssetPaths(assets.Path()),
                                                             engine::PersistentData(data.Path()));
@@ -79,8 +85,13 @@ public:
         game::IngameScene::Register(world, SharedSprites());
         game::BootScene::Register(world);
         world.LoadSceneNow(firstScene);
+        // Tests aim through the camera at rest; the shake has tests of its own.
+        game::Setting::instance->isShake = false;
         game::ChapterManager::instance->currentChapter = chapter;
         world.Frame();  // the profile finds no save and sends the new player to "03.Ingame"
+        if (tutorial == Tutorial::Skipped && game::TutorialManager::instance.IsAlive()) {
+            world.Destroy(game::TutorialManager::instance->GetObject());
+        }
         world.Frame();  // the stage controller loads its first stage
     }
 
