@@ -71,8 +71,13 @@ App::App(const AppOptions& appOptions) : options(appOptions) {
     // The ranking is the one service the game calls: a few seconds, then its page goes on offline.
     world->AddSystem<engine::HttpClient>(engine::HttpSettings{.connectTimeout = 3.0, .totalTimeout = 5.0});
     world->AddSystem<engine::PhysicsWorld>();
-    renderSystem = &world->AddSystem<engine::RenderSystem>(*world, *renderer);
-    world->AddSystem<engine::UiSystem>(*world, renderer.get());
+    engine::IRenderer* drawing = renderer.get();
+    if (options.headless) {
+        onDemand = std::make_unique<OnDemandRenderer>(*renderer);
+        drawing = onDemand.get();
+    }
+    renderSystem = &world->AddSystem<engine::RenderSystem>(*world, *drawing);
+    world->AddSystem<engine::UiSystem>(*world, drawing);
 
     RegisterGameContent(*world);
     const std::string scene = StartScene(*world, options.scene);
@@ -83,6 +88,7 @@ App::App(const AppOptions& appOptions) : options(appOptions) {
 
 App::~App() {
     world.reset();
+    onDemand.reset();
     renderer.reset();
 }
 
@@ -99,6 +105,15 @@ bool App::PumpWindowEvents() {
     return true;
 }
 
+bool App::IsLastFrameNext() const {
+    if (options.frames > 0 && engine::Time::FrameCount() + 1 >= options.frames) {
+        return true;
+    }
+    const engine::SimulatedClock* clock = world->Simulated();
+    return options.seconds > 0.0 && clock != nullptr &&
+           engine::Time::RealTimePrecise() + clock->FrameDelta() + 1e-9 >= options.seconds;
+}
+
 bool App::LimitReached() const {
     if (options.frames > 0 && engine::Time::FrameCount() >= options.frames) {
         return true;
@@ -113,9 +128,16 @@ int App::Run() {
         if (!options.headless && !PumpWindowEvents()) {
             break;
         }
-        if (!options.screenshotPath.empty() && options.screenshotFrame == engine::Time::FrameCount() + 1) {
+        const bool pictureFrame = !options.screenshotPath.empty() && options.screenshotFrame == engine::Time::FrameCount() + 1;
+        if (pictureFrame) {
             renderSystem->RequestScreenshot(options.screenshotPath);
             screenshotRequested = true;
+        }
+        // Headless, only the pictures written are filled: the one asked for, and the last frame,
+        // which is written when the asked one never came.
+        const bool lastPicture = !options.screenshotPath.empty() && IsLastFrameNext();
+        if (onDemand != nullptr && (pictureFrame || lastPicture || options.fillEveryFrame)) {
+            onDemand->FillNextFrame();
         }
         world->Frame();
         if (!options.headless) {

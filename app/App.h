@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "app/FramePacer.h"
+#include "app/OnDemandRenderer.h"
 
 namespace engine {
 class RenderSystem;
@@ -33,9 +34,13 @@ public:
 private:
     bool PumpWindowEvents();
     bool LimitReached() const;
+    /// Whether the frame about to run is the run's last (headless, by its frame or time limit).
+    bool IsLastFrameNext() const;
 
     AppOptions options;
     std::unique_ptr<engine::SdlRenderer> renderer;
+    // Headless: what the world draws to, filling the software renderer's pixels only on demand.
+    std::unique_ptr<OnDemandRenderer> onDemand;
     std::unique_ptr<engine::World> world;
     std::shared_ptr<engine::SdlInputSource> windowInput;
     engine::RenderSystem* renderSystem = nullptr;

@@ -24,6 +24,9 @@ struct AppOptions {
     std::string dataDir;
     std::string scene;
     bool help = false;
+    /// Headless: fill the pixels of every frame, not only of the pictures written (no option on
+    /// the command line: for checking that skipping the others changes no picture).
+    bool fillEveryFrame = false;
 };
 
 /// The result of reading the command line: the options, or a one-line error.

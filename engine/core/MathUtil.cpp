@@ -133,4 +133,11 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
     return output;
 }
 
+Vector2 Rotate(Vector2 vector, float degrees) {
+    const float radians = degrees * Deg2Rad;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {c * vector.x - s * vector.y, s * vector.x + c * vector.y};
+}
+
 }  // namespace engine::MathUtil

@@ -36,6 +36,8 @@ float MoveTowards(float current, float target, float maxDelta);
 float DeltaAngle(float current, float target);
 /// Interpolates angles in degrees along the shortest way, t clamped to 0..1 (the 2D form of a slerp).
 float LerpAngle(float a, float b, float t);
+/// The vector turned counter-clockwise by `degrees`.
+Vector2 Rotate(Vector2 vector, float degrees);
 /// −1 for negative values, else 1.
 float Sign(float value);
 /// True when the two floats differ by less than a relative epsilon.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -44,15 +45,16 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 eye = GetTransform().Position();
     const float distance = world.z - eye.z;
     const float scale = PixelsPerUnit(distance);
-    return {PixelWidth() * 0.5f + (world.x - eye.x) * scale, PixelHeight() * 0.5f + (world.y - eye.y) * scale,
-            distance};
+    const Vector2 seen = MathUtil::Rotate({world.x - eye.x, world.y - eye.y}, -GetTransform().Rotation());
+    return {PixelWidth() * 0.5f + seen.x * scale, PixelHeight() * 0.5f + seen.y * scale, distance};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Vector3 eye = GetTransform().Position();
     const float scale = PixelsPerUnit(screen.z);
-    return {eye.x + (screen.x - PixelWidth() * 0.5f) / scale, eye.y + (screen.y - PixelHeight() * 0.5f) / scale,
-            eye.z + screen.z};
+    const Vector2 seen{(screen.x - PixelWidth() * 0.5f) / scale, (screen.y - PixelHeight() * 0.5f) / scale};
+    const Vector2 offset = MathUtil::Rotate(seen, GetTransform().Rotation());
+    return {eye.x + offset.x, eye.y + offset.y, eye.z + screen.z};
 }
 
 }  // namespace engine

@@ -8,8 +8,8 @@ namespace engine {
 
 class World;
 
-/// A camera looking down +z from its transform's position (its rotation is not used). Screen
-/// points are play-field pixels from the bottom-left corner, y up, with z the distance in world
+/// A camera looking down +z from its transform's position, turned with its transform's rotation
+/// (a camera turned counter-clockwise shows the world turned clockwise). Screen points are play-field pixels from the bottom-left corner, y up, with z the distance in world
 /// units in front of the camera; the field is the render system's logical size (540 × 960 when
 /// there is none).
 class Camera : public Component {

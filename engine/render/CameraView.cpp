@@ -22,6 +22,8 @@ float WorldDepth(const Transform& transform) {
 
 CameraView::CameraView(const Camera& camera)
     : eye(camera.GetTransform().Position()),
+      cosine(std::cos(camera.GetTransform().Rotation() / DegreesPerRadian)),
+      sine(std::sin(camera.GetTransform().Rotation() / DegreesPerRadian)),
       halfWidth(camera.PixelWidth() * 0.5f),
       halfHeight(camera.PixelHeight() * 0.5f),
       orthographic(camera.orthographic),
@@ -31,12 +33,16 @@ float CameraView::PixelsPerUnit(float z) const { return orthographic ? unitScale
 
 Vector2 CameraView::ToField(Vector3 world) const {
     const float scale = PixelsPerUnit(world.z);
-    return {halfWidth + (world.x - eye.x) * scale, halfHeight - (world.y - eye.y) * scale};
+    const Vector2 seen = Seen({world.x - eye.x, world.y - eye.y});
+    return {halfWidth + seen.x * scale, halfHeight - seen.y * scale};
 }
 
 Affine2D CameraView::ToField(const Transform& transform) const {
     const float scale = PixelsPerUnit(WorldDepth(transform));
-    const Affine2D view{scale, 0.0f, 0.0f, -scale, halfWidth - eye.x * scale, halfHeight + eye.y * scale};
+    // Field = (half size) + (scale, −scale) · turned (world − eye).
+    const Vector2 eyeSeen = Seen(eye.XY());
+    const Affine2D view{scale * cosine, scale * sine, scale * sine, -scale * cosine,
+                        halfWidth - eyeSeen.x * scale, halfHeight + eyeSeen.y * scale};
     return view * transform.LocalToWorld();
 }
 

@@ -12,7 +12,8 @@ class Camera;
 class Sprite;
 class Transform;
 
-/// One frame's mapping from the world to field pixels (top-left origin, y down) through a camera.
+/// One frame's mapping from the world to field pixels (top-left origin, y down) through a camera,
+/// turned by the camera's rotation as `Camera::WorldToScreenPoint` is.
 class CameraView {
 public:
     explicit CameraView(const Camera& camera);
@@ -29,7 +30,13 @@ public:
     static RectInt Bounds(const QuadDraw& quad);
 
 private:
+    /// The world offset from the eye, turned into the camera's frame.
+    Vector2 Seen(Vector2 offset) const { return {cosine * offset.x + sine * offset.y, cosine * offset.y - sine * offset.x}; }
+
     Vector3 eye;
+    // Of the camera's rotation.
+    float cosine;
+    float sine;
     float halfWidth;
     float halfHeight;
     bool orthographic;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <atomic>
 #include <utility>
 
@@ -12,10 +14,25 @@ namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> nextTextureId{1};
-}
+
+// SDL_image's SVG rasteriser reads memory it never wrote, so the same file could come out with
+// different edge pixels depending on what the heap held before. While an image is decoded, fresh
+// allocations are filled with one byte, so an image always decodes to the same pixels.
+class FilledAllocations {
+public:
+    FilledAllocations() { mallopt(M_PERTURB, 0x55); }
+    ~FilledAllocations() { mallopt(M_PERTURB, 0); }
+    FilledAllocations(const FilledAllocations&) = delete;
+    FilledAllocations& operator=(const FilledAllocations&) = delete;
+};
+}  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* loaded = nullptr;
+    {
+        const FilledAllocations filled;
+        loaded = IMG_Load(path.c_str());
+    }
     if (loaded == nullptr) {
         Log::Error("[Texture] cannot load \"" + path + "\": " + IMG_GetError());
         return nullptr;
@@ -25,7 +42,11 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
 
 std::shared_ptr<Texture> Texture::FromSvgText(std::string_view svg) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* loaded = stream != nullptr ? IMG_LoadSVG_RW(stream) : nullptr;
+    SDL_Surface* loaded = nullptr;
+    if (stream != nullptr) {
+        const FilledAllocations filled;
+        loaded = IMG_LoadSVG_RW(stream);
+    }
     if (stream != nullptr) {
         SDL_RWclose(stream);
     }

@@ -44,6 +44,7 @@ constexpr const char* kGuidePages[] = {
 SceneObject& Finger(engine::World& world, engine::SpriteCache& sprites, const char* name, engine::Vector3 at) {
     SceneObject& finger = world.CreateObject(name);
     finger.GetTransform().SetPosition(at);
+    finger.GetTransform().SetLocalScale({0.7f, 0.7f, 1.0f});
     auto* look = finger.AddComponent<engine::SpriteRenderer>();
     look->sprite = sprites.Load("Finger.svg");
     look->sortingOrder = kFingerOrder;
@@ -102,6 +103,8 @@ void TutorialRig::Build(engine::World& world, engine::SpriteCache& sprites, Scen
     engine::Text& text = MenuWidgets::Label(box, "MessageText", "", kMiddle, {}, {920.0f, 230.0f}, 50);
     SceneObject& guide = Guide(panel, tutorial);
     panel.SetActive(false);
+    // Over the run's counters, under the pause button and every panel (the level-up's cards too).
+    panel.GetTransform().SetSiblingIndex(canvas.FindDescendant("PauseButton")->GetTransform().GetSiblingIndex());
 
     tutorial->tutorialPanel = &panel;
     tutorial->tutorialDimd = &dim;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/App.h"
 #include "engine/core/Time.h"
@@ -128,6 +131,89 @@ TEST(AppRun, TheExitCodeSaysWhetherTheScreenshotWasWritten) {
         App app(options);
         EXPECT_EQ(app.Run(), entry.exitCode);
         EXPECT_EQ(std::filesystem::exists(entry.path), entry.exitCode == 0);
+    }
+}
+
+// Slashes back and forth across the middle of the field, one every quarter of a second.
+void WriteSweepingScript(const std::filesystem::path& script) {
+    std::ofstream out(script);
+    out << R"({"events": [)";
+    for (int stroke = 0; stroke < 12; ++stroke) {
+        const double start = 0.5 + 0.25 * stroke;
+        const int from = stroke % 2 == 0 ? 30 : 510;
+        const int to = 540 - from;
+        out << (stroke > 0 ? "," : "") << R"({"time": )" << start << R"(, "type": "press", "x": )" << from << R"(, "y": 560},)"
+            << R"({"time": )" << start + 0.1 << R"(, "type": "move", "x": 270, "y": 540},)"
+            << R"({"time": )" << start + 0.2 << R"(, "type": "release", "x": )" << to << R"(, "y": 520})";
+    }
+    out << "]}";
+}
+
+std::vector<std::uint8_t> PixelsOf(const std::filesystem::path& png) {
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    if (loaded == nullptr) {
+        return {};
+    }
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const auto* bytes = static_cast<const std::uint8_t*>(picture->pixels);
+    std::vector<std::uint8_t> pixels(bytes, bytes + picture->h * picture->pitch);
+    SDL_FreeSurface(picture);
+    return pixels;
+}
+
+// Runs the app in a child process, so that runs compared start from the same state of the game's
+// singletons; returns its exit code.
+int RunApart(const AppOptions& options) {
+    const pid_t child = fork();
+    if (child == 0) {
+        int code = 1;
+        {
+            App app(options);
+            code = app.Run();
+        }
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Headless, only the frames whose picture is written are filled; every picture must be the one
+// a run filling every frame writes, whether asked for by frame or taken at the end of the run.
+TEST(AppRun, PicturesAreTheSameWhenOnlyTheirOwnFramesAreFilled) {
+    const std::filesystem::path folder = std::filesystem::path(SLASHFALL_BINARY_DIR) / "app-filled-test";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path script = folder / "sweep.json";
+    WriteSweepingScript(script);
+    const struct {
+        const char* what;
+        long frames;
+        double seconds;
+        long pictureFrame;
+    } cases[] = {
+        {"a chosen frame amid the slashes", 200, 0.0, 170},
+        {"the last frame of a frame limit", 100, 0.0, 0},
+        {"the last frame of a time limit", 0, 1.25, 0},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        std::vector<std::vector<std::uint8_t>> pictures;
+        for (const bool everyFrame : {false, true}) {
+            const std::filesystem::path shot = folder / (std::string(everyFrame ? "every-" : "own-") + std::to_string(entry.frames) + ".png");
+            AppOptions options = HeadlessRun(entry.frames, shot);
+            options.seconds = entry.seconds;
+            options.screenshotFrame = entry.pictureFrame;
+            options.inputScript = script.string();
+            options.seed = 7;
+            options.fillEveryFrame = everyFrame;
+            options.dataDir = (folder / "data").string();
+            std::filesystem::remove_all(options.dataDir);
+            ASSERT_EQ(RunApart(options), 0);
+            pictures.push_back(PixelsOf(shot));
+        }
+        ASSERT_FALSE(pictures[0].empty());
+        EXPECT_TRUE(pictures[0] == pictures[1]) << "the pictures differ";
     }
 }
 

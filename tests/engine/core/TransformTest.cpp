@@ -109,7 +109,7 @@ TEST(Transforms, KeptPlacementsFollowEveryChangeUpTheChain) {
         const Vector3 leafBefore = kept.leaf->GetTransform().Position();
         change(kept);
         change(fresh);
-        for (SceneObject* (Chain::*member) : {&Chain::root, &Chain::middle, &Chain::leaf}) {
+        for (SceneObject* Chain::*member : {&Chain::root, &Chain::middle, &Chain::leaf}) {
             const Transform& a = (kept.*member)->GetTransform();
             const Transform& b = (fresh.*member)->GetTransform();
             EXPECT_EQ(a.Position(), b.Position()) << (kept.*member)->Name();

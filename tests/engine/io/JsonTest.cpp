@@ -1,5 +1,6 @@
 #include "engine/io/Json.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -98,6 +99,18 @@ TEST(JsonTest, MembersMissingFromTheTextKeepTheirDefaults) {
     EXPECT_EQ(partial.enemies[0].position.y, 4.0f);
 }
 
+// Runs `read`: with an empty `messagePart` it must succeed, else fail with a JsonError whose
+// message holds the part.
+void ExpectOutcome(const std::function<void()>& read, const char* messagePart) {
+    try {
+        read();
+        EXPECT_STREQ(messagePart, "") << "no error";
+    } catch (const JsonError& error) {
+        ASSERT_STRNE(messagePart, "") << error.what();
+        EXPECT_NE(std::string(error.what()).find(messagePart), std::string::npos) << error.what();
+    }
+}
+
 TEST(JsonTest, TextThatDoesNotFitIsAnError) {
     const struct {
         const char* text;
@@ -112,12 +125,7 @@ TEST(JsonTest, TextThatDoesNotFitIsAnError) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.text);
-        try {
-            Json::Read<Profile>(testCase.text);
-            ADD_FAILURE() << "no error";
-        } catch (const JsonError& error) {
-            EXPECT_NE(std::string(error.what()).find(testCase.messagePart), std::string::npos) << error.what();
-        }
+        ExpectOutcome([&] { Json::Read<Profile>(testCase.text); }, testCase.messagePart);
     }
 }
 
@@ -147,15 +155,13 @@ TEST(JsonTest, RefusesDeepNestingHugeAndEmptyTextAsParseErrors) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.text.substr(0, 40));
-        try {
-            const nlohmann::ordered_json document = Json::Parse(testCase.text);
-            EXPECT_STREQ(testCase.messagePart, "") << "parsed";
-            // A document within the limit copies and prints without trouble.
-            EXPECT_FALSE(Json::Compact(nlohmann::ordered_json(document)).empty());
-        } catch (const JsonError& error) {
-            ASSERT_STRNE(testCase.messagePart, "") << error.what();
-            EXPECT_NE(std::string(error.what()).find(testCase.messagePart), std::string::npos) << error.what();
-        }
+        ExpectOutcome(
+            [&] {
+                const nlohmann::ordered_json document = Json::Parse(testCase.text);
+                // A document within the limit copies and prints without trouble.
+                EXPECT_FALSE(Json::Compact(nlohmann::ordered_json(document)).empty());
+            },
+            testCase.messagePart);
     }
 }
 
@@ -183,13 +189,7 @@ TEST(JsonTest, NumbersOutsideTheirMembersTypeAreErrorsNotWrappedValues) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.text);
-        try {
-            Json::Read<Profile>(testCase.text);
-            EXPECT_STREQ(testCase.messagePart, "") << "read";
-        } catch (const JsonError& error) {
-            ASSERT_STRNE(testCase.messagePart, "") << error.what();
-            EXPECT_NE(std::string(error.what()).find(testCase.messagePart), std::string::npos) << error.what();
-        }
+        ExpectOutcome([&] { Json::Read<Profile>(testCase.text); }, testCase.messagePart);
     }
 }
 

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "engine/core/World.h"
+#include "engine/core/MathUtil.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/render/RecordingRenderer.h"
 
 namespace engine {
@@ -71,6 +79,38 @@ TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::Main(world), &first);
     disabled.SetEnabled(true);
     EXPECT_EQ(Camera::Main(world), &disabled);
+}
+
+// The clear and game-over effects roll the camera by 12°: the picture turns the other way, and
+// the screen/world conversions turn with it, so a point converted lands on what is drawn there.
+TEST(Camera, ARolledCameraTurnsThePictureAndItsConversions) {
+    World world;
+    std::unique_ptr<SdlRenderer> screen = SdlRenderer::CreateHeadless(540, 960);
+    world.AddSystem<RenderSystem>(world, *screen);
+    Camera& camera = AddCamera(world, "Main Camera", "MainCamera");
+    camera.backgroundColor = Color::Black();
+    camera.GetTransform().SetPositionAndRotation({0.5f, -0.5f, -10}, 12.0f);
+    // A white bar 4 units long and 0.2 high along the world's x axis, through the eye's height.
+    SceneObject& bar = world.CreateObject("bar");
+    bar.GetTransform().SetPosition({0.5f, -0.5f, 0});
+    bar.AddComponent<SpriteRenderer>()->sprite = Sprite::FromSvgText(test::RectSvg(400, 20));
+    world.Frame();
+    const PixelBuffer picture = screen->ReadPixels();
+    const auto at = [&](Vector3 screenPoint) {
+        return picture.At(static_cast<int>(screenPoint.x), picture.Height() - 1 - static_cast<int>(screenPoint.y));
+    };
+
+    for (const float along : {-1.5f, -0.8f, 0.9f, 1.6f}) {
+        SCOPED_TRACE(along);
+        const Vector3 onBar = camera.WorldToScreenPoint({0.5f + along, -0.5f, 0});
+        EXPECT_TRUE(test::ColorNear(at(onBar), Color::White())) << "the bar, where the camera says it is";
+        // Turned 12° the other way on screen: 96 px a unit × along × sin 12° off the level line.
+        EXPECT_NEAR(onBar.y - 480.0f, -96.0f * along * std::sin(12.0f * MathUtil::Deg2Rad), 0.05f);
+        EXPECT_TRUE(test::ColorNear(at({onBar.x, 480.0f, 10.0f}), Color::Black())) << "not where a level camera shows it";
+        const Vector3 back = camera.ScreenToWorldPoint(onBar);
+        EXPECT_NEAR(back.x, 0.5f + along, 1e-4f);
+        EXPECT_NEAR(back.y, -0.5f, 1e-4f);
+    }
 }
 
 }  // namespace

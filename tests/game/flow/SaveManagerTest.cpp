@@ -50,6 +50,14 @@ protected:
         world.LoadSceneNow("Boot");
         world.Frame();
     }
+    // A start of the game in a world of its own, whose in-game scene is empty.
+    void StartFresh(engine::World& app) const {
+        UseDataFolder(app);
+        app.RegisterScene("Boot", [](engine::World& w) { game::PersistentServices::Build(w); });
+        app.RegisterScene("03.Ingame", [](engine::World&) {});
+        app.LoadSceneNow("Boot");
+        app.Frame();
+    }
     std::filesystem::path SaveFile() const { return folder.Path() / "playerData.json"; }
     void Store(const SaveData& data) const { folder.Write("playerData.json", engine::Json::WritePretty(data)); }
     static CurrencyManager& Profile() { return *CurrencyManager::instance; }
@@ -191,11 +199,7 @@ TEST_F(SaveTest, AnUnusableFileIsReportedKeptAsideAndReplacedByTheNextSave) {
         c.make(SaveFile());
         engine::LogCapture log;
         engine::World app;
-        UseDataFolder(app);
-        app.RegisterScene("Boot", [](engine::World& w) { game::PersistentServices::Build(w); });
-        app.RegisterScene("03.Ingame", [](engine::World&) {});
-        app.LoadSceneNow("Boot");
-        app.Frame();
+        StartFresh(app);
 
         ASSERT_GE(log.Count(LogLevel::Error), 1);
         const std::string firstError = std::find_if(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& e) {
@@ -253,11 +257,7 @@ TEST_F(SaveTest, AMemberOfTheWrongTypeOrOutOfRangeTakesItsDefaultAndTheRestIsKep
         folder.Write("playerData.json", text);
         engine::LogCapture log;
         engine::World app;
-        UseDataFolder(app);
-        app.RegisterScene("Boot", [](engine::World& w) { game::PersistentServices::Build(w); });
-        app.RegisterScene("03.Ingame", [](engine::World&) {});
-        app.LoadSceneNow("Boot");
-        app.Frame();
+        StartFresh(app);
 
         EXPECT_EQ(log.Count(LogLevel::Error), 0);
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "⚠️ 저장 데이터 항목을 기본값으로 읽었습니다: " + SaveFile().string() +
