@@ -32,6 +32,7 @@
 #include "game/content/PerkPanelRig.h"
 #include "game/content/PersistentServices.h"
 #include "game/content/MovingFruitParts.h"
+#include "game/content/SkillRig.h"
 #include "game/content/StageLists.h"
 #include "game/content/SwipeRig.h"
 #include "game/content/TutorialRig.h"
@@ -306,9 +307,7 @@ SceneObject& BuildInterface(engine::World& world, SpriteCache& sprites, StageMan
 
     run.lastEffectVolume = &Hidden(world, "LastEffectVolume");
     run.gameOverVolume = &Hidden(world, "GameOverVolume");
-    run.clock = &Hidden(world, "Clock");
     run.skillEffect = &Hidden(world, "SkillEffect");
-    run.blackHole = &Hidden(world, "BlackHole");
     return canvas;
 }
 
@@ -343,6 +342,7 @@ void Build(engine::World& world, SpriteCache& sprites) {
     SceneObject& canvas = BuildInterface(world, sprites, *stage, *run, *perks);
     stage->SetBoss(&MonkeyBossRig::Build(world, sprites));
     SwipeRig::Build(world, sprites, *perks, *run);
+    SkillRig::Build(world, sprites, *run);
     TutorialRig::Build(world, sprites, canvas);
 }
 
