@@ -12,7 +12,6 @@
 #include "engine/ui/UiSystem.h"
 #include "game/combat/SkillManager.h"
 #include "game/flow/TutorialManager.h"
-#include "game/services/ObjectPool.h"
 #include "tests/game/swipe/SwipeFixture.h"
 
 namespace {
@@ -24,7 +23,7 @@ using game::Enemy;
 /// every other fruit of the stage parked high above the field, out of reach, the gauge full.
 class MultislashTest : public testing::Test {
 protected:
-    MultislashTest() {
+    explicit MultislashTest(IngameFixture::Tutorial tutorial = IngameFixture::Tutorial::Skipped) : f(tutorial) {
         f.game.world.AddSystem<engine::UiSystem>(f.game.world);
         const engine::Vector3 avatar = f.Avatar().GetTransform().Position();
         const float distances[] = {5.0f, 2.0f, 8.0f};
@@ -177,19 +176,25 @@ TEST_F(MultislashTest, ThePressDoesNothingWithoutAFullGaugeATargetOrWhileASkillR
     EXPECT_FLOAT_EQ(Swipe().currentSkillGage, Swipe().maxSkillGage) << "one Multislash at a time";
 }
 
-TEST_F(MultislashTest, ATutorialMessageBlocksThePressAndItsSkillStepIsDoneByThePressItself) {
-    auto* tutorial = f.game.world.CreateObject("TutorialManager").AddComponent<game::TutorialManager>();
-    tutorial->isTutorial = true;
-    tutorial->currentTutorialIndex = 4;
-    PressSkill();
-    EXPECT_EQ(tutorial->currentTutorialIndex, 4);
-    EXPECT_FALSE(Swipe().isSkilling);
+class MultislashInTheTutorial : public MultislashTest {
+protected:
+    MultislashInTheTutorial() : MultislashTest(IngameFixture::Tutorial::Played) {}
+};
 
-    tutorial->isTutorial = false;
+TEST_F(MultislashInTheTutorial, ATutorialMessageBlocksThePressAndItsSkillStepIsDoneByThePressItself) {
+    ASSERT_TRUE(game::TutorialManager::instance.IsAlive()) << "a first start plays the tutorial";
+    game::TutorialManager& tutorial = *game::TutorialManager::instance;
+    tutorial.isTutorial = true;
+    tutorial.currentTutorialIndex = 4;
+    PressSkill();
+    EXPECT_FALSE(Swipe().isSkilling) << "blocked while a tutorial message shows";
+    EXPECT_FLOAT_EQ(Swipe().currentSkillGage, Swipe().maxSkillGage);
+
+    tutorial.isTutorial = false;
     Swipe().currentSkillGage = 0.0f;
     PressSkill();
-    EXPECT_EQ(tutorial->currentTutorialIndex, 5) << "done even though the skill could not fire";
-    EXPECT_FALSE(Swipe().isSkilling);
+    EXPECT_TRUE(tutorial.isTutorial) << "the step's clear message shows: the press did the step";
+    EXPECT_FALSE(Swipe().isSkilling) << "though the skill could not fire";
 }
 
 TEST_F(MultislashTest, TheSkillEndsAtItsLastImpactWhenEveryTargetDiedOrVanishedFirst) {
