@@ -23,6 +23,7 @@
 #include "game/combat/PerkManager.h"
 #include "game/combat/SpriteCutSpawner.h"
 #include "game/combat/Tower.h"
+#include "game/content/AllyRig.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/InfinityField.h"
@@ -365,6 +366,7 @@ void Build(engine::World& world, SpriteCache& sprites) {
     stage->SetBoss(&MonkeyBossRig::Build(world, sprites));
     SwipeRig::Build(world, sprites, *perks, *run);
     SkillRig::Build(world, sprites, *run);
+    AllyRig::Build(world, sprites, *perks);
     TutorialRig::Build(world, sprites, canvas);
 }
 
@@ -377,6 +379,7 @@ void IngameScene::Register(engine::World& world) {
 void IngameScene::Register(engine::World& world, std::shared_ptr<SpriteCache> sprites) {
     EnemyTemplates::Register(world, sprites);
     MovingFruitParts::RegisterTemplates(world);
+    AllyRig::RegisterTemplates(world, sprites);
     EffectTemplates::Register(world, sprites);
     PerkEffectTemplates::Register(world, sprites);
     IngamePools::RegisterTemplates(world);
