@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/InputSystem.h"
+#include "engine/io/FileServices.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -73,11 +74,16 @@ public:
         Stroke({{at.x - 0.9f, at.y + 0.3f}, {at.x + 0.9f, at.y + 0.3f}});
     }
     /// Runs until `step` is waiting for its action; a level-up on the way is answered with its
-    /// middle card.
+    /// middle card, and an ally it brings is sent away again, so that no pet shoots the fruit
+    /// the steps ask for.
     void UntilStep(int step) {
         game.RealSecondsUntil([&] { return Tutorial().currentTutorialIndex == step && !Tutorial().isTutorial; });
-        if (PerkManager::instance->perkPanel->IsActiveSelf()) {
+        PerkManager& perks = *PerkManager::instance;
+        if (perks.perkPanel->IsActiveSelf()) {
             PerkOffer::Choose(game.world, 1);
+            for (auto* ally : {&perks.shadowNinja, &perks.pet, &perks.icePet, &perks.daggerPet}) {
+                (*ally)->SetActive(false);
+            }
         }
     }
 
@@ -226,6 +232,19 @@ TEST(Tutorial, WithoutStepsTheFirstStepClearsTheTutorialAtOnce) {
     run.game.RealSecondsUntil([&] { return CurrencyManager::instance->tutorialClear; });
     EXPECT_EQ(run.Tutorial().currentTutorialIndex, -1);
     EXPECT_FALSE(run.Tutorial().isTutorial);
+}
+
+// The scene started on its own reads the save only at the profile's first frame, after its own
+// creation: a player who has cleared the tutorial still gets none.
+TEST(Tutorial, ASceneStartedOnItsOwnGivesAPlayerWhoClearedItNoTutorial) {
+    const auto clearedSave = [](engine::Preferences&) {
+        std::ofstream(engine::FileServices::In(engine::World::Current()).Data().FilePath("playerData.json"))
+            << R"({"isTutorialClear": true})";
+    };
+    IngameFixture f(Chapter::Chapter1, clearedSave, IngameScene::Name, IngameFixture::Tutorial::Played);
+    f.world.RunFrames(5);
+    EXPECT_FALSE(TutorialManager::instance.IsAlive());
+    EXPECT_FALSE(f.Find("TutorialPanel").IsActiveSelf());
 }
 
 TEST(GuidePanel, ArrowsWorkOnlyTowardsAPageAndOkayShowsOnTheLastOne) {
