@@ -22,6 +22,7 @@
 #include "game/combat/Player.h"
 #include "game/combat/Swipe.h"
 #include "game/content/PerkEffectTemplates.h"
+#include "game/content/TemplateParts.h"
 #include "game/flow/FadeCurtain.h"
 #include "game/flow/GameManager.h"
 #include "game/services/Returntopool.h"
@@ -60,16 +61,7 @@ constexpr WaveLook kWaves[] = {
 
 constexpr float kAfterimageSeconds = 0.3f;
 
-engine::SpriteRenderer* Look(SceneObject& object, engine::SpriteCache& sprites, const char* file, int order) {
-    auto* look = object.AddComponent<engine::SpriteRenderer>();
-    look->sprite = sprites.Load(file);
-    look->sortingOrder = order;
-    return look;
-}
-
-engine::LayerMask Mask(engine::World& world, const char* layer) {
-    return engine::Layers::MaskOf(engine::PhysicsWorld::Of(world).GetLayers().NameToLayer(layer));
-}
+using Parts = TemplateParts;
 
 SceneObject& UiObject(SceneObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
     SceneObject& object = parent.CreateChild(name);
@@ -89,16 +81,16 @@ SceneObject& Canvas(const engine::World& world) {
 Player& BuildPlayer(engine::World& world, engine::SpriteCache& sprites) {
     SceneObject& avatar = world.CreateObject("Player");
     avatar.GetTransform().SetPosition(kPlayerStart);
-    Look(avatar, sprites, "Ninja.svg", kPlayerOrder);
+    Parts::Look(avatar, sprites, "Ninja.svg", kPlayerOrder);
     auto* anim = avatar.AddComponent<Animator>();
     anim->poses = {{Player::HashAttack, sprites.Load("NinjaAttack.svg"), 0.25f},
                    {Player::HashWall, sprites.Load("NinjaWall.svg"), 0.4f}};
     auto* ghost = avatar.AddComponent<Ghost>();
     ghost->gostName = "Ghost";
     auto* player = avatar.AddComponent<Player>();
-    player->wallLayer = Mask(world, "Wall");
-    player->groundLayer = Mask(world, "Ground");
-    player->topLayer = Mask(world, "Top");
+    player->wallLayer = Parts::Mask(world, "Wall");
+    player->groundLayer = Parts::Mask(world, "Ground");
+    player->topLayer = Parts::Mask(world, "Top");
     player->ghost = ghost;
     for (const Vector3& offset : kDaggerPositions) {
         SceneObject& position = avatar.CreateChild("DaggerPos");
@@ -145,20 +137,20 @@ void BuildGauge(SceneObject& canvas, engine::SpriteCache& sprites, Swipe& swipe)
 
 void SwipeRig::RegisterTemplates(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites) {
     world.RegisterTemplate("Sheath", [sprites](SceneObject& root) {
-        Look(root, *sprites, "Sheath.svg", kSheathOrder);
+        Parts::Look(root, *sprites, "Sheath.svg", kSheathOrder);
         // The death routine finds the marks stuck in a fruit by this tag.
         root.SetTag("Sheath");
     });
     for (const WaveLook& wave : kWaves) {
         world.RegisterTemplate(wave.tag, [sprites, wave](SceneObject& root) {
-            Look(root, *sprites, wave.sprite, kWaveOrder);
+            Parts::Look(root, *sprites, wave.sprite, kWaveOrder);
             root.AddComponent<Returntopool>(wave.tag)->time = wave.seconds;
         });
     }
     // Multislash: the wave on a marked fruit and the ninja's ghost beside it, both sent back at
     // the fruit's impact.
     world.RegisterTemplate("SkillWave", [sprites](SceneObject& root) {
-        Look(root, *sprites, "CriticalSwordWave.svg", kWaveOrder);
+        Parts::Look(root, *sprites, "CriticalSwordWave.svg", kWaveOrder);
         root.GetTransform().SetLocalScale({1.6f, 1.6f, 1.0f});
     });
     world.RegisterTemplate("SkillGhost", [](SceneObject& root) {
