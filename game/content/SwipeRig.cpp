@@ -1,7 +1,6 @@
 #include "game/content/SwipeRig.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/World.h"
@@ -19,6 +18,7 @@
 #include "game/combat/Player.h"
 #include "game/combat/Swipe.h"
 #include "game/content/PerkEffectTemplates.h"
+#include "game/content/RigParts.h"
 #include "game/flow/GameManager.h"
 #include "game/services/Returntopool.h"
 
@@ -56,13 +56,6 @@ constexpr WaveLook kWaves[] = {
 
 constexpr float kAfterimageSeconds = 0.3f;
 
-engine::SpriteRenderer* Look(SceneObject& object, engine::SpriteCache& sprites, const char* file, int order) {
-    auto* look = object.AddComponent<engine::SpriteRenderer>();
-    look->sprite = sprites.Load(file);
-    look->sortingOrder = order;
-    return look;
-}
-
 engine::LayerMask Mask(engine::World& world, const char* layer) {
     return engine::Layers::MaskOf(engine::PhysicsWorld::Of(world).GetLayers().NameToLayer(layer));
 }
@@ -73,19 +66,10 @@ SceneObject& UiObject(SceneObject& parent, const char* name, Vector2 anchor, Vec
     return object;
 }
 
-SceneObject& Canvas(const engine::World& world) {
-    for (const auto& root : world.Roots()) {
-        if (root->Name() == "Canvas") {
-            return *root;
-        }
-    }
-    throw std::logic_error("the in-game scene has no Canvas");
-}
-
 Player& BuildPlayer(engine::World& world, engine::SpriteCache& sprites) {
     SceneObject& avatar = world.CreateObject("Player");
     avatar.GetTransform().SetPosition(kPlayerStart);
-    Look(avatar, sprites, "Ninja.svg", kPlayerOrder);
+    RigParts::Look(avatar, sprites, "Ninja.svg", kPlayerOrder);
     auto* anim = avatar.AddComponent<Animator>();
     anim->poses = {{Player::HashAttack, sprites.Load("NinjaAttack.svg"), 0.25f},
                    {Player::HashWall, sprites.Load("NinjaWall.svg"), 0.4f}};
@@ -139,13 +123,13 @@ void BuildGauge(SceneObject& canvas, engine::SpriteCache& sprites, Swipe& swipe)
 
 void SwipeRig::RegisterTemplates(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites) {
     world.RegisterTemplate("Sheath", [sprites](SceneObject& root) {
-        Look(root, *sprites, "Sheath.svg", kSheathOrder);
+        RigParts::Look(root, *sprites, "Sheath.svg", kSheathOrder);
         // The death routine finds the marks stuck in a fruit by this tag.
         root.SetTag("Sheath");
     });
     for (const WaveLook& wave : kWaves) {
         world.RegisterTemplate(wave.tag, [sprites, wave](SceneObject& root) {
-            Look(root, *sprites, wave.sprite, kWaveOrder);
+            RigParts::Look(root, *sprites, wave.sprite, kWaveOrder);
             root.AddComponent<Returntopool>(wave.tag)->time = wave.seconds;
         });
     }
@@ -179,7 +163,7 @@ void SwipeRig::Build(engine::World& world, engine::SpriteCache& sprites, PerkMan
     swipe->stretchPrefab = &stretch;
     perks.swipe = swipe;
 
-    SceneObject& canvas = Canvas(world);
+    SceneObject& canvas = RigParts::Canvas(world);
     SceneObject& dim = canvas.CreateChild("DimdImage");
     dim.AddComponent<engine::RectTransform>()->StretchToParent();
     auto* shade = dim.AddComponent<engine::Image>();
