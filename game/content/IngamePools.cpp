@@ -43,7 +43,7 @@ constexpr TimedReturn kSelfReturning[] = {
 };
 
 // Returned by the code that uses them; their behaviour joins the templates with that code.
-constexpr const char* kCodeReturned[] = {"SkillWave", "SkillGhost", "PetBullet", "IcePetBullet"};
+constexpr const char* kCodeReturned[] = {"SkillWave", "SkillGhost"};
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "game/combat/PerkManager.h"
 #include "game/combat/SpriteCutSpawner.h"
 #include "game/combat/Tower.h"
+#include "game/content/AllyRig.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/InfinityField.h"
@@ -119,6 +120,24 @@ engine::Image& DisplayImage(SceneObject& object, engine::Color color) {
     image->color = color;
     image->raycastTarget = false;
     return *image;
+}
+
+// A number of the HUD with its icon just left of it.
+SceneObject& HudIcon(SceneObject& canvas, SpriteCache& sprites, const char* name, const char* file,
+                     engine::Vector2 anchor, engine::Vector2 position) {
+    SceneObject& icon = UiObject(canvas, name, anchor, position, {72.0f, 72.0f});
+    DisplayImage(icon, engine::Color::White()).sprite = sprites.Load(file);
+    return icon;
+}
+
+// One line of a result panel: its caption on the left, the counted value on the right.
+engine::Text* ResultLine(SceneObject& panel, const char* caption, const char* name, std::string start, float y) {
+    const engine::Vector2 middle{0.5f, 0.5f};
+    engine::Text* label = Label(panel, (std::string(name) + "Caption").c_str(), caption, middle, {-250.0f, y},
+                                engine::TextAnchor::MiddleRight);
+    label->fontSize = 44;
+    label->color = engine::Color(0.78f, 0.78f, 0.78f, 1.0f);
+    return Label(panel, name, std::move(start), middle, {250.0f, y}, engine::TextAnchor::MiddleLeft);
 }
 
 SceneObject& Panel(SceneObject& canvas, const char* name) {
@@ -243,11 +262,15 @@ SceneObject& BuildInterface(engine::World& world, SpriteCache& sprites, StageMan
     const engine::Vector2 middle{0.5f, 0.5f};
     const engine::Color go = engine::Color::FromBytes(67, 160, 71);
     const engine::Color leave = engine::Color::FromBytes(96, 125, 139);
-    stage.SetLabels(Label(canvas, "StageText", "STAGE0", topLeft, {40.0f, -40.0f}, TextAnchor::UpperLeft),
-                    Label(canvas, "AliveEnemiesText", "0", topRight, {-40.0f, -40.0f}, TextAnchor::UpperRight));
-    run.gainedGoldText = Label(canvas, "GainedGoldText", "0", top, {0.0f, -40.0f}, TextAnchor::UpperCenter);
-    SceneObject& goldCounter = UiObject(canvas, "GoldUIPos", top, {-120.0f, -90.0f}, {80.0f, 80.0f});
-    run.goldUIPos = &ScreenTarget(world, "GoldTarget", goldCounter);
+    // The alive count has room for three digits between its fruit and the right edge.
+    engine::Text* alive = Label(canvas, "AliveEnemiesText", "0", topRight, {-40.0f, -40.0f}, TextAnchor::UpperRight);
+    alive->GetComponent<engine::RectTransform>()->SetSizeDelta({110.0f, 100.0f});
+    HudIcon(canvas, sprites, "AliveEnemiesIcon", "Apple.svg", topRight, {-160.0f, -52.0f});
+    stage.SetLabels(Label(canvas, "StageText", "STAGE0", topLeft, {40.0f, -40.0f}, TextAnchor::UpperLeft), alive);
+    // The gold counts from just right of its coin, where the coin pickups fly to.
+    run.gainedGoldText = Label(canvas, "GainedGoldText", "0", top, {240.0f, -40.0f}, TextAnchor::UpperLeft);
+    SceneObject& coin = HudIcon(canvas, sprites, "GoldUIPos", "GoldCoin.svg", top, {-40.0f, -52.0f});
+    run.goldUIPos = &ScreenTarget(world, "GoldTarget", coin);
     BuildRunCounters(world, canvas, run);
 
     // The panels have a canvas of their own, drawn over the HUD's: whatever the HUD holds, a
@@ -257,10 +280,10 @@ SceneObject& BuildInterface(engine::World& world, SpriteCache& sprites, StageMan
 
     SceneObject& gameOver = Panel(panels, "GameOverPanel");
     Label(gameOver, "Title", "GAME OVER", middle, {0.0f, 420.0f});
-    run.gameOverResultStageText = Label(gameOver, "ResultStageText", "0", middle, {0.0f, 220.0f});
-    run.gameOverResultComboText = Label(gameOver, "ResultComboText", "COMBO 0", middle, {0.0f, 100.0f});
-    run.gameOverResultTimeText = Label(gameOver, "ResultTimeText", "TIME 00:00", middle, {0.0f, -20.0f});
-    run.gameOverGoldText = Label(gameOver, "ResultGoldText", "0", middle, {0.0f, -140.0f});
+    run.gameOverResultStageText = ResultLine(gameOver, "Stages cleared", "ResultStageText", "0", 220.0f);
+    run.gameOverResultComboText = ResultLine(gameOver, "Fruit sliced", "ResultComboText", "COMBO 0", 100.0f);
+    run.gameOverResultTimeText = ResultLine(gameOver, "Run time", "ResultTimeText", "TIME 00:00", -20.0f);
+    run.gameOverGoldText = ResultLine(gameOver, "Gold earned", "ResultGoldText", "0", -140.0f);
     engine::Handle<StageManager> controller = &stage;
     UiButton(gameOver, "ResurrectionButton", "RESURRECTION", {0.0f, -360.0f}, go,
              [controller] { controller->Resurrection(); });
@@ -273,11 +296,11 @@ SceneObject& BuildInterface(engine::World& world, SpriteCache& sprites, StageMan
 
     SceneObject& gameClear = Panel(panels, "GameClearPanel");
     Label(gameClear, "Title", "STAGE CLEAR", middle, {0.0f, 420.0f});
-    run.gameClearResultStageText = Label(gameClear, "ResultStageText", "0", middle, {0.0f, 220.0f});
-    run.gameClearResultComboText = Label(gameClear, "ResultComboText", "COMBO 0", middle, {0.0f, 100.0f});
-    run.gameClearResultTimeText = Label(gameClear, "ResultTimeText", "TIME 00:00", middle, {0.0f, -20.0f});
-    run.gameClearGoldTimeText = Label(gameClear, "ResultGoldText", "0", middle, {0.0f, -140.0f});
-    run.gameClearClearGoldText = Label(gameClear, "ClearGoldText", "0", middle, {0.0f, -260.0f});
+    run.gameClearResultStageText = ResultLine(gameClear, "Stages cleared", "ResultStageText", "0", 220.0f);
+    run.gameClearResultComboText = ResultLine(gameClear, "Fruit sliced", "ResultComboText", "COMBO 0", 100.0f);
+    run.gameClearResultTimeText = ResultLine(gameClear, "Run time", "ResultTimeText", "TIME 00:00", -20.0f);
+    run.gameClearGoldTimeText = ResultLine(gameClear, "Gold earned", "ResultGoldText", "0", -140.0f);
+    run.gameClearClearGoldText = ResultLine(gameClear, "Clear bonus", "ClearGoldText", "0", -260.0f);
     UiButton(gameClear, "MenuButton", "MENU", {0.0f, -480.0f}, leave, [results] {
         results->AddClearGold();
         results->AddMainGold();
@@ -343,6 +366,7 @@ void Build(engine::World& world, SpriteCache& sprites) {
     stage->SetBoss(&MonkeyBossRig::Build(world, sprites));
     SwipeRig::Build(world, sprites, *perks, *run);
     SkillRig::Build(world, sprites, *run);
+    AllyRig::Build(world, sprites, *perks);
     TutorialRig::Build(world, sprites, canvas);
 }
 
@@ -355,6 +379,7 @@ void IngameScene::Register(engine::World& world) {
 void IngameScene::Register(engine::World& world, std::shared_ptr<SpriteCache> sprites) {
     EnemyTemplates::Register(world, sprites);
     MovingFruitParts::RegisterTemplates(world);
+    AllyRig::RegisterTemplates(world, sprites);
     EffectTemplates::Register(world, sprites);
     PerkEffectTemplates::Register(world, sprites);
     IngamePools::RegisterTemplates(world);

@@ -50,7 +50,7 @@ constexpr float kTabRowY = 35.0f;
 constexpr float kTabHeight = 88.0f;
 
 const engine::Color kPageColor = engine::Color::FromBytes(32, 44, 66);
-const engine::Color kBarColor = engine::Color::FromBytes(18, 26, 40);
+const engine::Color kBarColor = engine::Color::FromBytes(38, 52, 76);
 const engine::Color kTabColor = engine::Color::FromBytes(52, 70, 100);
 const engine::Color kAccent = engine::Color::FromBytes(255, 193, 7);
 

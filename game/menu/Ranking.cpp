@@ -92,6 +92,8 @@ void Ranking::MakeRankingUI(const std::vector<RankEntry>& list) {
     engine::World& world = GetWorld();
     const std::vector<std::shared_ptr<engine::SceneObject>> oldRows = rankListContent->Children();
     for (const auto& row : oldRows) {
+        // Hidden at once, so the frame that builds the new rows does not show the old ones too.
+        row->SetActive(false);
         world.Destroy(*row);
     }
     const std::string& playerName = CurrencyManager::instance->userName;

@@ -15,7 +15,7 @@ void VerticalListLayout::OnLateFrame() {
     int placed = 0;
     for (const auto& child : GetObject().Children()) {
         auto* row = child->GetComponent<engine::RectTransform>();
-        if (row == nullptr || child->IsDestroyed() || !child->IsActiveSelf()) {
+        if (row == nullptr || !child->IsActiveSelf()) {
             continue;
         }
         if (placed++ > 0) {

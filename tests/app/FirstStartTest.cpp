@@ -34,8 +34,8 @@ public:
 };
 
 // What a new player's finger does, in screen pixels from the bottom left and real seconds: the
-// guide's two arrows and its okay button, a slash through each mini apple, the level-up's middle
-// card, a double cut through the apple, a slash through the coconut, then pause and the menu.
+// guide's two arrows and its okay button, a slash through each mini apple, the level-up's left
+// card (no ally: a pet would shoot the coconut before its step), a double cut through the apple, a slash through the coconut, then pause and the menu.
 std::string FirstStartScript() {
     std::ostringstream events;
     bool first = true;
@@ -62,7 +62,7 @@ std::string FirstStartScript() {
     tap(3.8, 270, 405);
     stroke(6.2, {{-2.2, 1.6}, {-0.2, 1.6}});
     stroke(9.0, {{1.2, -1.5}, {1.2, 2.5}});
-    tap(11.6, 270, 460);
+    tap(11.6, 97, 460);
     stroke(12.8, {{-0.9, 3.5}, {0.9, 3.5}, {0.9, 2.9}, {-0.9, 2.9}});
     stroke(15.0, {{-0.9, 4.6}, {0.9, 4.6}});
     tap(17.6, 492, 853);

@@ -17,6 +17,7 @@
 #include "game/combat/SkillManager.h"
 #include "game/content/BootScene.h"
 #include "game/content/GameContent.h"
+#include "game/content/AllyRig.h"
 #include "game/content/IngamePools.h"
 #include "game/content/PerkEffectTemplates.h"
 #include "game/content/PersistentServices.h"
@@ -74,6 +75,7 @@ protected:
             std::make_shared<engine::SpriteCache>(engine::AssetPaths::FromEnvironment().SpritesFolder().string());
         game::SwipeRig::RegisterTemplates(world, sprites);
         game::PerkEffectTemplates::Register(world, sprites);
+        game::AllyRig::RegisterTemplates(world, sprites);
         world.RegisterScene("Ingame", [](engine::World& w) {
             std::vector<game::Pool> pools = game::IngamePools::List();
             std::erase_if(pools, [](const game::Pool& pool) {

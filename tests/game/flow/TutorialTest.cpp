@@ -73,11 +73,16 @@ public:
         Stroke({{at.x - 0.9f, at.y + 0.3f}, {at.x + 0.9f, at.y + 0.3f}});
     }
     /// Runs until `step` is waiting for its action; a level-up on the way is answered with its
-    /// middle card.
+    /// middle card, and an ally it brings is sent away again, so that no pet shoots the fruit
+    /// the steps ask for.
     void UntilStep(int step) {
         game.RealSecondsUntil([&] { return Tutorial().currentTutorialIndex == step && !Tutorial().isTutorial; });
-        if (PerkManager::instance->perkPanel->IsActiveSelf()) {
+        PerkManager& perks = *PerkManager::instance;
+        if (perks.perkPanel->IsActiveSelf()) {
             PerkOffer::Choose(game.world, 1);
+            for (auto* ally : {&perks.shadowNinja, &perks.pet, &perks.icePet, &perks.daggerPet}) {
+                (*ally)->SetActive(false);
+            }
         }
     }
 
