@@ -42,18 +42,32 @@ TEST(ScriptedInputSourceLoading, EveryFaultOfAnEventNamesItsIndex) {
     }
 }
 
-TEST(ScriptedInputSourceLoading, ScriptsOutOfOrderAreSortedOnceAndAHugeOneLoadsAtOnce) {
-    constexpr int count = 200000;
+// `count` move events at the times 0, 1, 2 ..., given back to front or in order.
+std::string MoveScript(int count, bool backToFront) {
     std::string text = R"({"events": [)";
-    for (int i = count - 1; i >= 0; --i) {
+    for (int n = 0; n < count; ++n) {
+        const int i = backToFront ? count - 1 - n : n;
         text += R"({"time": )" + std::to_string(i) + R"(, "type": "move", "x": )" + std::to_string(i % 540) +
-                R"(, "y": 1})" + (i > 0 ? "," : "");
+                R"(, "y": 1})" + (n + 1 < count ? "," : "");
     }
-    text += "]}";
+    return text + "]}";
+}
+
+ScriptedInputSource TimedLoad(const std::string& text, double& seconds) {
     const auto started = std::chrono::steady_clock::now();
     ScriptedInputSource script = ScriptedInputSource::FromJson(text);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_LT(seconds, 5.0) << "back to front, each event inserted in place took minutes";
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return script;
+}
+
+TEST(ScriptedInputSourceLoading, AScriptBackToFrontLoadsAsFastAsOneInOrder) {
+    constexpr int count = 50000;
+    double inOrder = 0.0;
+    TimedLoad(MoveScript(count, false), inOrder);
+    double reversed = 0.0;
+    ScriptedInputSource script = TimedLoad(MoveScript(count, true), reversed);
+    // Inserting each event in place made this the square of the count: minutes for a million.
+    EXPECT_LT(reversed, 3.0 * inOrder + 0.05);
 
     std::vector<InputEvent> events;
     script.Poll(2.5, events);
