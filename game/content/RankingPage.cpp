@@ -31,7 +31,7 @@ const Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
 const Color kStripColor = Color::FromBytes(52, 70, 102);
 const Color kFaint{1.0f, 1.0f, 1.0f, 0.6f};
 // The menu's page title reaches this far down the page; the nickname strip goes under it.
-constexpr float kPageTitleBottom = 210.0f;
+constexpr float kPageTitleBottom = 175.0f;
 
 engine::Text* Caption(SceneObject& object, std::string text, int fontSize, Color color, TextAnchor alignment) {
     auto* label = object.AddComponent<engine::Text>();

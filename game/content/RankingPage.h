@@ -15,7 +15,7 @@ class RankingPage {
 public:
     static constexpr const char* RowTemplate = "RankListItem";
     /// Canvas pixels at the top of the list kept clear for the nickname strip.
-    static constexpr float NameStripHeight = 180.0f;
+    static constexpr float NameStripHeight = 145.0f;
 
     /// Puts the rows into `listContent` (the content root of the page's vertical list) and the
     /// rest into `fixed` (a rectangle over the page that does not scroll, drawn over the list),
