@@ -8,14 +8,17 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/Animator.h"
 #include "game/combat/Ghost.h"
 #include "game/combat/GhostPrefab.h"
+#include "game/combat/IngameSKillButton.h"
 #include "game/combat/PerkManager.h"
 #include "game/combat/Player.h"
+#include "game/combat/ScreenFlash.h"
 #include "game/combat/Swipe.h"
 #include "game/content/PerkEffectTemplates.h"
 #include "game/content/RigParts.h"
@@ -114,7 +117,9 @@ void BuildGauge(SceneObject& canvas, engine::SpriteCache& sprites, Swipe& swipe)
     auto* image = icon.AddComponent<engine::Image>();
     image->sprite = sprites.Load("SkillIcon.svg");
     image->color = Color(0.294f, 0.294f, 0.294f, 1.0f);
-    image->raycastTarget = false;
+    auto* skillButton = icon.AddComponent<IngameSKillButton>();
+    engine::Handle<IngameSKillButton> fire = skillButton;
+    icon.AddComponent<engine::Button>()->onClick.AddListener([fire] { fire->SkillOn(); });
     swipe.skillGageMaxEffect = &glow;
     swipe.skillImage = image;
 }
@@ -133,6 +138,18 @@ void SwipeRig::RegisterTemplates(engine::World& world, const std::shared_ptr<eng
             root.AddComponent<Returntopool>(wave.tag)->time = wave.seconds;
         });
     }
+    // Multislash: the wave on a marked fruit and the ninja's ghost beside it, both sent back at
+    // the fruit's impact.
+    world.RegisterTemplate("SkillWave", [sprites](SceneObject& root) {
+        Look(root, *sprites, "CriticalSwordWave.svg", kWaveOrder);
+        root.GetTransform().SetLocalScale({1.6f, 1.6f, 1.0f});
+    });
+    world.RegisterTemplate("SkillGhost", [](SceneObject& root) {
+        auto* look = root.AddComponent<engine::SpriteRenderer>();
+        look->sortingOrder = kGhostOrder;
+        look->color = Color(0.55f, 0.75f, 1.0f, 0.7f);
+        root.AddComponent<GhostPrefab>();
+    });
     world.RegisterTemplate("Ghost", [](SceneObject& root) {
         root.AddComponent<engine::SpriteRenderer>()->sortingOrder = kGhostOrder;
         root.GetComponent<engine::SpriteRenderer>()->color = Color(1.0f, 1.0f, 1.0f, 0.5f);
@@ -173,7 +190,24 @@ void SwipeRig::Build(engine::World& world, engine::SpriteCache& sprites, PerkMan
     // Behind the labels and panels, which come first among the canvas's children.
     dim.GetTransform().SetSiblingIndex(0);
     swipe->dimdImage = &dim;
+    SceneObject& skillDim = canvas.CreateChild("SkillDimdImage");
+    skillDim.AddComponent<engine::RectTransform>()->StretchToParent();
+    auto* skillShade = skillDim.AddComponent<engine::Image>();
+    skillShade->color = Color(0.02f, 0.02f, 0.1f, 0.5f);
+    skillShade->raycastTarget = false;
+    skillDim.SetActive(false);
+    skillDim.GetTransform().SetSiblingIndex(1);
+    swipe->skillDimdImage = &skillDim;
     BuildGauge(canvas, sprites, *swipe);
+    // Over everything, and through to what lies below.
+    SceneObject& flash = canvas.CreateChild("Flash");
+    flash.AddComponent<engine::RectTransform>()->StretchToParent();
+    auto* white = flash.AddComponent<engine::Image>();
+    white->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
+    white->raycastTarget = false;
+    flash.AddComponent<ScreenFlash>();
+    flash.SetActive(false);
+    swipe->Flash = &flash;
 }
 
 }  // namespace game

@@ -139,6 +139,7 @@ public:
         namespace fs = std::filesystem;
         const fs::path built = engine::AssetPaths::FromEnvironment().Root();
         fs::create_directory_symlink(built / "sounds", assets.Path() / "sounds");
+        fs::create_directory_symlink(built / "sprites", assets.Path() / "sprites");
         fs::create_directories(assets.Path() / "Resources" / "Stages");
         for (const char* folder : {"Config", "KVB_Binary"}) {
             fs::create_directory_symlink(built / "Resources" / folder, assets.Path() / "Resources" / folder);
