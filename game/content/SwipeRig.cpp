@@ -141,7 +141,7 @@ void SwipeRig::RegisterTemplates(engine::World& world, const std::shared_ptr<eng
     // Multislash: the wave on a marked fruit and the ninja's ghost beside it, both sent back at
     // the fruit's impact.
     world.RegisterTemplate("SkillWave", [sprites](SceneObject& root) {
-        Look(root, *sprites, "CriticalSwordWave.svg", kWaveOrder);
+        RigParts::Look(root, *sprites, "CriticalSwordWave.svg", kWaveOrder);
         root.GetTransform().SetLocalScale({1.6f, 1.6f, 1.0f});
     });
     world.RegisterTemplate("SkillGhost", [](SceneObject& root) {
