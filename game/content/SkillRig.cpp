@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/BlackHole.h"
-#include "game/content/RigParts.h"
+#include "game/content/TemplateParts.h"
 #include "game/flow/GameManager.h"
 
 namespace game {
@@ -18,7 +18,7 @@ engine::SceneObject& HiddenSprite(engine::World& world, engine::SpriteCache& spr
     engine::SceneObject& object = world.CreateObject(name);
     object.GetTransform().SetPosition(at);
     object.GetTransform().SetLocalScale({scale, scale, 1.0f});
-    RigParts::Look(object, sprites, file, order).color.a = alpha;
+    TemplateParts::Look(object, sprites, file, order)->color.a = alpha;
     object.SetActive(false);
     return object;
 }

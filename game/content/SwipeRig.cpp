@@ -21,7 +21,7 @@
 #include "game/combat/ScreenFlash.h"
 #include "game/combat/Swipe.h"
 #include "game/content/PerkEffectTemplates.h"
-#include "game/content/RigParts.h"
+#include "game/content/TemplateParts.h"
 #include "game/flow/GameManager.h"
 #include "game/services/Returntopool.h"
 
@@ -59,9 +59,7 @@ constexpr WaveLook kWaves[] = {
 
 constexpr float kAfterimageSeconds = 0.3f;
 
-engine::LayerMask Mask(engine::World& world, const char* layer) {
-    return engine::Layers::MaskOf(engine::PhysicsWorld::Of(world).GetLayers().NameToLayer(layer));
-}
+using Parts = TemplateParts;
 
 SceneObject& UiObject(SceneObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
     SceneObject& object = parent.CreateChild(name);
@@ -72,16 +70,16 @@ SceneObject& UiObject(SceneObject& parent, const char* name, Vector2 anchor, Vec
 Player& BuildPlayer(engine::World& world, engine::SpriteCache& sprites) {
     SceneObject& avatar = world.CreateObject("Player");
     avatar.GetTransform().SetPosition(kPlayerStart);
-    RigParts::Look(avatar, sprites, "Ninja.svg", kPlayerOrder);
+    Parts::Look(avatar, sprites, "Ninja.svg", kPlayerOrder);
     auto* anim = avatar.AddComponent<Animator>();
     anim->poses = {{Player::HashAttack, sprites.Load("NinjaAttack.svg"), 0.25f},
                    {Player::HashWall, sprites.Load("NinjaWall.svg"), 0.4f}};
     auto* ghost = avatar.AddComponent<Ghost>();
     ghost->gostName = "Ghost";
     auto* player = avatar.AddComponent<Player>();
-    player->wallLayer = Mask(world, "Wall");
-    player->groundLayer = Mask(world, "Ground");
-    player->topLayer = Mask(world, "Top");
+    player->wallLayer = Parts::Mask(world, "Wall");
+    player->groundLayer = Parts::Mask(world, "Ground");
+    player->topLayer = Parts::Mask(world, "Top");
     player->ghost = ghost;
     for (const Vector3& offset : kDaggerPositions) {
         SceneObject& position = avatar.CreateChild("DaggerPos");
@@ -128,20 +126,20 @@ void BuildGauge(SceneObject& canvas, engine::SpriteCache& sprites, Swipe& swipe)
 
 void SwipeRig::RegisterTemplates(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites) {
     world.RegisterTemplate("Sheath", [sprites](SceneObject& root) {
-        RigParts::Look(root, *sprites, "Sheath.svg", kSheathOrder);
+        Parts::Look(root, *sprites, "Sheath.svg", kSheathOrder);
         // The death routine finds the marks stuck in a fruit by this tag.
         root.SetTag("Sheath");
     });
     for (const WaveLook& wave : kWaves) {
         world.RegisterTemplate(wave.tag, [sprites, wave](SceneObject& root) {
-            RigParts::Look(root, *sprites, wave.sprite, kWaveOrder);
+            Parts::Look(root, *sprites, wave.sprite, kWaveOrder);
             root.AddComponent<Returntopool>(wave.tag)->time = wave.seconds;
         });
     }
     // Multislash: the wave on a marked fruit and the ninja's ghost beside it, both sent back at
     // the fruit's impact.
     world.RegisterTemplate("SkillWave", [sprites](SceneObject& root) {
-        RigParts::Look(root, *sprites, "CriticalSwordWave.svg", kWaveOrder);
+        Parts::Look(root, *sprites, "CriticalSwordWave.svg", kWaveOrder);
         root.GetTransform().SetLocalScale({1.6f, 1.6f, 1.0f});
     });
     world.RegisterTemplate("SkillGhost", [](SceneObject& root) {
@@ -180,7 +178,7 @@ void SwipeRig::Build(engine::World& world, engine::SpriteCache& sprites, PerkMan
     swipe->stretchPrefab = &stretch;
     perks.swipe = swipe;
 
-    SceneObject& canvas = RigParts::Canvas(world);
+    SceneObject& canvas = Parts::Canvas(world);
     SceneObject& dim = canvas.CreateChild("DimdImage");
     dim.AddComponent<engine::RectTransform>()->StretchToParent();
     auto* shade = dim.AddComponent<engine::Image>();
