@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -18,10 +19,10 @@
 #include "game/combat/IngameSKillButton.h"
 #include "game/combat/PerkManager.h"
 #include "game/combat/Player.h"
-#include "game/combat/ScreenFlash.h"
 #include "game/combat/Swipe.h"
 #include "game/content/PerkEffectTemplates.h"
 #include "game/content/TemplateParts.h"
+#include "game/flow/FadeCurtain.h"
 #include "game/flow/GameManager.h"
 #include "game/services/Returntopool.h"
 
@@ -201,9 +202,13 @@ void SwipeRig::Build(engine::World& world, engine::SpriteCache& sprites, PerkMan
     SceneObject& flash = canvas.CreateChild("Flash");
     flash.AddComponent<engine::RectTransform>()->StretchToParent();
     auto* white = flash.AddComponent<engine::Image>();
-    white->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
+    white->color = Color::White();
     white->raycastTarget = false;
-    flash.AddComponent<ScreenFlash>();
+    flash.AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    auto* fade = flash.AddComponent<FadeCurtain>();
+    fade->fromAlpha = 0.8f;
+    fade->toAlpha = 0.0f;
+    fade->duration = 0.25f;
     flash.SetActive(false);
     swipe->Flash = &flash;
 }
