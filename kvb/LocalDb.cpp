@@ -154,8 +154,9 @@ std::shared_future<void> LocalDb::InitializeAsync(std::string_view password) {
     auto finish = [opening, done](std::exception_ptr failure) {
         EndOpening();
         if (failure) {
-            opening->set_exception(failure);
+            // Logged before the waiters wake, so whoever sees the failure also finds its line.
             KvbLog::Error(MessageOf(failure));
+            opening->set_exception(failure);
         } else {
             OnLocalDbInitializeSuccess();
             opening->set_value();

@@ -1,7 +1,6 @@
 #include "game/combat/PerkManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -186,11 +185,11 @@ engine::Routine PerkManager::SpawnSequence(Perks picks) {
 
 void PerkManager::ShowGrade(engine::SceneObject& root, Grade grade) const {
     engine::Text* label = PerkLook::Label(root, "GradeText");
-    const auto look = GradeMap().find(grade);
-    // A grade outside the four shows its number in plain white.
     if (label == nullptr) {
         return;
     }
+    const auto look = GradeMap().find(grade);
+    // A grade outside the four shows its number in plain white.
     if (look == GradeMap().end()) {
         label->text = std::to_string(static_cast<int>(grade));
         label->color = engine::Color::White();

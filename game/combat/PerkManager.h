@@ -18,7 +18,6 @@ namespace engine {
 class Button;
 class Image;
 class Sprite;
-class Transform;
 }  // namespace engine
 
 namespace game {

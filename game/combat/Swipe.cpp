@@ -17,12 +17,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/ElectricChain.h"
+#include "game/combat/Ghost.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/PerkManager.h"
 #include "game/combat/Player.h"
@@ -43,6 +45,10 @@ constexpr float kSwipeTimeScale = 0.7f;
 constexpr float kIdleResetSeconds = 2.0f;
 constexpr float kHitInterval = 0.1f;
 constexpr float kGhostSwordDelay = 0.2f;
+constexpr float kSkillTimeScale = 0.1f;
+constexpr float kSkillWindUp = 1.0f;
+constexpr float kSkillDamageFactor = 10.0f;
+constexpr int kMultislashTutorialStep = 4;
 constexpr int kPriority = 128;
 constexpr engine::Color kGaugeFull{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kGaugeFilling{0.294f, 0.294f, 0.294f, 1.0f};
@@ -445,6 +451,240 @@ void Swipe::SkilLGageUp() {
     }
     if (skillImage) {
         skillImage->color = full ? kGaugeFull : kGaugeFilling;
+    }
+}
+
+void Swipe::SkilLGageReset() {
+    if (skillGageMaxEffect) {
+        skillGageMaxEffect->SetActive(false);
+    }
+    currentSkillGage = 0.0f;
+    if (skillSlider) {
+        skillSlider->SetValue(0.0f);
+    }
+    if (skillImage) {
+        skillImage->color = kGaugeFilling;
+    }
+}
+
+void Swipe::SkillOn() {
+    if (skillCoroutine.IsRunning()) {
+        return;
+    }
+    // The tutorial's skill step is done by the press itself, even when the skill cannot fire.
+    if (TutorialManager::instance.IsAlive()) {
+        TutorialManager& tutorial = *TutorialManager::instance;
+        if (tutorial.isTutorial) {
+            return;
+        }
+        if (tutorial.currentTutorialIndex == kMultislashTutorialStep) {
+            tutorial.CompleteCurrentStep();
+        }
+    }
+    if (!HasSkillTarget() || currentSkillGage < maxSkillGage) {
+        return;
+    }
+    SkilLGageReset();
+    PlaySound(GetTransform().Position(), "크리티컬", 1.0f, 1.0f);
+    if (Flash) {
+        Flash->SetActive(false);
+        Flash->SetActive(true);
+    }
+    skillCoroutine = StartRoutine(Cor_SkillAutoAttack());
+}
+
+bool Swipe::HasSkillTarget() const {
+    if (!StageManager::instance.IsAlive()) {
+        return false;
+    }
+    const auto& alive = StageManager::instance->aliveEnemies;
+    return std::any_of(alive.begin(), alive.end(), [](const engine::Handle<Enemy>& entry) {
+        const Enemy* enemy = entry.Get();
+        return enemy != nullptr && enemy->GetObject().IsActiveInScene() && enemy->currentHP > 0.0f &&
+               enemy->isAttackable;
+    });
+}
+
+Enemy* Swipe::Living(const SkillTarget& target) {
+    Enemy* enemy = target.enemy.Get();
+    return enemy != nullptr && enemy->Life() == target.life ? enemy : nullptr;
+}
+
+engine::Routine Swipe::Cor_SkillAutoAttack() {
+    if (!StageManager::instance.IsAlive()) {
+        skillCoroutine = {};
+        co_return;
+    }
+    std::vector<SkillTarget> targets;
+    for (const engine::Handle<Enemy>& entry : StageManager::instance->aliveEnemies) {
+        Enemy* enemy = entry.Get();
+        if (enemy == nullptr || !enemy->GetObject().IsActiveInScene() || enemy->currentHP <= 0.0f ||
+            !enemy->isAttackable) {
+            continue;
+        }
+        targets.push_back({enemy, enemy->Life()});
+        if (static_cast<int>(targets.size()) >= skillMaxTargets) {
+            break;
+        }
+        enemy->fallSpeed = 0.0f;
+    }
+    engine::Time::SetTimeScale(kSkillTimeScale);
+    if (skillDimdImage) {
+        skillDimdImage->SetActive(true);
+    }
+    isSkilling = true;
+
+    co_await engine::WaitRealSeconds(kSkillWindUp);
+    if (player && player->spriteRenderer) {
+        player->spriteRenderer->SetEnabled(false);
+    }
+    const engine::Vector3 origin = player ? player->GetTransform().Position() : GetTransform().Position();
+    const auto distance = [origin](const SkillTarget& target) {
+        const Enemy* enemy = target.enemy.Get();
+        return enemy != nullptr ? (enemy->GetTransform().Position() - origin).SqrMagnitude()
+                                : std::numeric_limits<float>::max();
+    };
+    std::sort(targets.begin(), targets.end(),
+              [&distance](const SkillTarget& a, const SkillTarget& b) { return distance(a) < distance(b); });
+    pendingSkillImpacts = 0;
+    for (const SkillTarget& target : targets) {
+        // A fruit gone back to its pool meanwhile is gone, even before it lives again.
+        Enemy* enemy = Living(target);
+        if (enemy == nullptr || !enemy->GetObject().IsActiveInScene() || enemy->currentHP <= 0.0f) {
+            continue;
+        }
+        DoSkillHit(target);
+        // Without a ghost the mark simply leaves no skill ghost.
+        if (player && player->ghost) {
+            if (engine::SceneObject* skillGhost = player->ghost->MakeSkillGhost(enemy->GetTransform())) {
+                skillGhostByEnemy[Key(*enemy)] = skillGhost;
+            }
+        }
+        if (skillInterval > 0.0f) {
+            co_await engine::WaitRealSeconds(skillInterval);
+        } else {
+            co_await engine::NextFrame();
+        }
+    }
+    if (player) {
+        player->PositionTeleport(player->GetTransform().Position(), origin);
+    }
+    skillCoroutine = {};
+    if (Flash) {
+        Flash->SetActive(false);
+    }
+    // Every target went before its mark: no impact will end the slow motion.
+    if (pendingSkillImpacts == 0) {
+        EndSkillState();
+    }
+}
+
+void Swipe::DoSkillHit(const SkillTarget& target) {
+    Enemy& enemy = *target.enemy;
+    const engine::Vector3 from = player ? player->GetTransform().Position() : GetTransform().Position();
+    const engine::Vector3 at = enemy.GetTransform().Position();
+    const engine::Vector3 v = (at - from).Normalized();
+    const float b = Degrees(std::atan2(v.y, v.x)) + 90.0f;
+    if (!skillIgnoresCooldown) {
+        const float now = engine::Time::RealTime();
+        const auto last = enemyHitTimes.find(Key(enemy));
+        if (last != enemyHitTimes.end() && now - last->second < enemyHitCooldown) {
+            return;
+        }
+        enemyHitTimes[Key(enemy)] = now;
+    }
+    if (player) {
+        player->PositionTeleport(from, at);
+    }
+    if (stretchPrefab) {
+        if (Haptics()) {
+            AndroidVibration::Vibrate(50, 255);
+        }
+        engine::SceneObject* sheath = ObjectPool::SpawnFromPool("Sheath", at, enemy.GetTransform());
+        if (engine::SceneObject* wave = ObjectPool::SpawnFromPool("SkillWave", at)) {
+            wave->GetTransform().SetRotation(b + 90.0f);
+            skillWaveByEnemy[Key(enemy)] = wave;
+        }
+        const engine::Vector3 here = GetTransform().Position();
+        PlaySound(here, "공격", 1.2f, 1.25f);
+        PlaySound(here, "칼집", 1.0f, 1.05f);
+        engine::Time::SetTimeScale(kSkillTimeScale);
+        if (sheath != nullptr) {
+            sheath->GetTransform().SetPosition(at);
+            sheath->GetTransform().SetRotation(b);
+        }
+        ShakeCamera(0.05f, 0.05f);
+    }
+    if (useLocalCutCoords) {
+        const auto [localPoint, localDir] = enemy.LocalCut(at.XY(), v.XY());
+        enemy.RegisterCut(localPoint, localDir);
+    } else {
+        enemy.RegisterWorldCut(at.XY(), v.XY());
+    }
+    ++pendingSkillImpacts;
+    StartRoutine(Cor_DelayedSkillImpact(target, at, b));
+}
+
+engine::Routine Swipe::Cor_DelayedSkillImpact(SkillTarget target, engine::Vector3 hitPos, float baseAngle) {
+    co_await engine::WaitRealSeconds(skillHitDelay);
+    if (Flash) {
+        Flash->SetActive(true);
+    }
+    PlaySound(GetTransform().Position(), "공격", 1.2f, 1.25f);
+    --pendingSkillImpacts;
+    if (Enemy* marked = target.enemy.Get()) {
+        ReturnSkillObjects(*marked);
+    }
+    Enemy* enemy = Living(target);
+    if (enemy == nullptr || !enemy->GetObject().IsActiveInScene() || enemy->currentHP <= 0.0f) {
+        // The last impact ends the skill even when no target lived to take one.
+        if (pendingSkillImpacts == 0) {
+            EndSkillState();
+        }
+        co_return;
+    }
+    enemy->TakeDamage(attackPower * kSkillDamageFactor, hitPos, baseAngle + 90.0f, false, 0.0f);
+    if (GameManager::instance.IsAlive() && GameManager::instance->electricChain) {
+        GameManager::instance->electricChain->ActivateElectricChain(GetTransform());
+    }
+    if (Haptics()) {
+        AndroidVibration::Vibrate(100, 255);
+    }
+    EndSkillState();
+}
+
+void Swipe::EndSkillState() {
+    if (skillDimdImage) {
+        skillDimdImage->SetActive(false);
+    }
+    isSkilling = false;
+    if (player && player->spriteRenderer) {
+        player->spriteRenderer->SetEnabled(true);
+    }
+    engine::Time::SetTimeScale(1.0f);
+    if (!StageManager::instance.IsAlive()) {
+        return;
+    }
+    for (const engine::Handle<Enemy>& entry : StageManager::instance->aliveEnemies) {
+        if (Enemy* enemy = entry.Get()) {
+            enemy->fallSpeed = enemy->baseFallSpeed;
+        }
+    }
+}
+
+void Swipe::ReturnSkillObjects(const Enemy& enemy) {
+    const auto key = Key(enemy);
+    if (const auto wave = skillWaveByEnemy.find(key); wave != skillWaveByEnemy.end()) {
+        if (wave->second) {
+            ObjectPool::ReturnToPool("SkillWave", *wave->second);
+        }
+        skillWaveByEnemy.erase(wave);
+    }
+    if (const auto ghost = skillGhostByEnemy.find(key); ghost != skillGhostByEnemy.end()) {
+        if (ghost->second) {
+            ObjectPool::ReturnToPool("SkillGhost", *ghost->second);
+        }
+        skillGhostByEnemy.erase(ghost);
     }
 }
 

@@ -93,6 +93,18 @@ public:
     bool isSkilling = false;
     /// Full-screen flash, restarted by switching it off and on (card choices, skills).
     engine::Handle<engine::SceneObject> Flash;
+    /// Dimming overlay of a running skill.
+    engine::Handle<engine::SceneObject> skillDimdImage;
+    /// The running Multislash, unset when idle; its impacts may still be pending.
+    engine::RoutineHandle skillCoroutine;
+    /// Seconds of real time between two Multislash marks.
+    float skillInterval = 0.07f;
+    /// Most enemies one Multislash marks.
+    int skillMaxTargets = 999;
+    /// Marks ignore the per-enemy cut cooldown.
+    bool skillIgnoresCooldown = true;
+    /// Seconds of real time from a mark to its impact.
+    float skillHitDelay = 2.0f;
     /// Depth of the play plane for the screen-to-world conversion.
     float gameplayPlaneZ = 0.0f;
 
@@ -107,6 +119,15 @@ public:
     void SwipeTimeUp(int ct);
     /// One gauge point: the bar shows the ratio, full from `maxSkillGage` on (no upper bound).
     void SkilLGageUp();
+    /// Empties the gauge, its bar and its full look; every skill that fires calls it.
+    void SkilLGageReset();
+    /// Multislash, when the gauge is full, no Multislash runs and an enemy can be hit: every
+    /// attackable enemy freezes, the game slows to 0.1 and, after 1 s of real time, the avatar
+    /// marks them nearest first, `skillInterval` apart; each takes 10 × `attackPower`
+    /// `skillHitDelay` after its mark. The first impact on a living target ends the slow motion
+    /// and the freeze, and the last scheduled impact ends them whatever became of the targets.
+    /// A tutorial message blocks it; at tutorial step 4 the press completes the step.
+    void SkillOn();
 
     /// A swipe is in progress.
     bool IsSwiping() const { return isSwiping; }
@@ -166,6 +187,23 @@ private:
     /// The half-damage ghost sword of one landed hit, 0.2 s of real time later, for the same life.
     engine::Routine Cor_GhostSwordWave(engine::Handle<Enemy> enemy, engine::Vector3 hitPos, float angle, int life);
 
+    /// One marked enemy in the life it was marked in.
+    struct SkillTarget {
+        engine::Handle<Enemy> enemy;
+        int life = 0;
+    };
+    bool HasSkillTarget() const;
+    /// The live target of this life, or null.
+    static Enemy* Living(const SkillTarget& target);
+    engine::Routine Cor_SkillAutoAttack();
+    /// Teleport, sheath, skill wave and sounds on one target, and its impact's start.
+    void DoSkillHit(const SkillTarget& target);
+    engine::Routine Cor_DelayedSkillImpact(SkillTarget target, engine::Vector3 hitPos, float baseAngle);
+    /// Ends a Multislash's slow motion, freeze, dimming, hidden avatar and swipe block.
+    void EndSkillState();
+    /// Sends a target's skill wave and skill ghost back to their pools.
+    void ReturnSkillObjects(const Enemy& enemy);
+
     float lastInputTime = 0.0f;
     engine::Handle<engine::Camera> mainCam;
     engine::Vector2 lastPos;
@@ -181,6 +219,10 @@ private:
     std::vector<HitEntry> hitOrderList;
     bool forceEnded = false;
     engine::RoutineHandle autoEndCoroutine;
+    PerEnemy<engine::Handle<engine::SceneObject>> skillWaveByEnemy;
+    PerEnemy<engine::Handle<engine::SceneObject>> skillGhostByEnemy;
+    /// Impacts of the last Multislash still to land.
+    int pendingSkillImpacts = 0;
     /// The release due at the end of the frame in which the cuts reached `swipeCount`.
     engine::RoutineHandle forceReleaseCoroutine;
     /// The pointer went down on a UI control and has not come up yet: its steps are the control's.

@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,6 +14,7 @@
 #include "game/combat/Player.h"
 #include "game/combat/ShadowNinja.h"
 #include "game/combat/Swipe.h"
+#include "game/content/TemplateParts.h"
 #include "game/services/Returntopool.h"
 
 namespace game {
@@ -46,28 +46,19 @@ constexpr PetRow kPets[] = {
     {"DaggerPet", "DaggerFairy.svg", {0.0f, 1.6f, 0.0f}, "Dagger", 0.0f},
 };
 
-engine::SpriteRenderer* Look(SceneObject& object, engine::SpriteCache& sprites, const char* file, int order) {
-    auto* look = object.AddComponent<engine::SpriteRenderer>();
-    look->sprite = sprites.Load(file);
-    look->sortingOrder = order;
-    return look;
-}
-
-engine::LayerMask Mask(engine::World& world, const char* layer) {
-    return engine::Layers::MaskOf(engine::PhysicsWorld::Of(world).GetLayers().Add(layer));
-}
+using Parts = TemplateParts;
 
 SceneObject& BuildClone(engine::World& world, engine::SpriteCache& sprites) {
     SceneObject& clone = world.CreateObject("ShadowNinja");
     clone.GetTransform().SetPosition(kCloneStart);
-    Look(clone, sprites, "Ninja.svg", kCloneOrder)->color = engine::Color(0.25f, 0.1f, 0.4f, 0.75f);
+    Parts::Look(clone, sprites, "Ninja.svg", kCloneOrder)->color = engine::Color(0.25f, 0.1f, 0.4f, 0.75f);
     auto* anim = clone.AddComponent<Animator>();
     anim->poses = {{Player::HashAttack, sprites.Load("NinjaAttack.svg"), 0.25f},
                    {Player::HashWall, sprites.Load("NinjaWall.svg"), 0.4f}};
     auto* avatar = clone.AddComponent<Player>();
-    avatar->wallLayer = Mask(world, "Wall");
-    avatar->groundLayer = Mask(world, "Ground");
-    avatar->topLayer = Mask(world, "Top");
+    avatar->wallLayer = Parts::Mask(world, "Wall");
+    avatar->groundLayer = Parts::Mask(world, "Ground");
+    avatar->topLayer = Parts::Mask(world, "Top");
     // The clone only slashes; the daggers stay the player's.
     avatar->autoSpawnDaggers = false;
     auto* shadow = clone.AddComponent<ShadowNinja>();
@@ -82,7 +73,7 @@ SceneObject& BuildPet(engine::World& world, engine::SpriteCache& sprites, const 
     SceneObject& pet = world.CreateObject(row.name);
     pet.GetTransform().SetPosition(player.GetTransform().Position() + row.followOffset);
     pet.GetTransform().SetLocalScale({0.7f, 0.7f, 1.0f});
-    Look(pet, sprites, row.sprite, kPetOrder);
+    Parts::Look(pet, sprites, row.sprite, kPetOrder);
     auto* shooter = pet.AddComponent<Pet>();
     shooter->player = &player;
     shooter->followOffset = row.followOffset;
@@ -97,7 +88,7 @@ template <class Bullet>
 void RegisterBullet(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites, const char* tag,
                     const char* file) {
     world.RegisterTemplate(tag, [sprites, tag, file](SceneObject& root) {
-        Look(root, *sprites, file, kBulletOrder);
+        Parts::Look(root, *sprites, file, kBulletOrder);
         root.GetTransform().SetLocalScale({0.6f, 0.6f, 1.0f});
         root.AddComponent<engine::Rigidbody>()->SetBodyType(engine::RigidbodyType::Kinematic);
         auto* touch = root.AddComponent<engine::CircleCollider>();

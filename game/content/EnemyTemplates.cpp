@@ -20,7 +20,7 @@
 #include "game/combat/Melon.h"
 #include "game/combat/MiniApple.h"
 #include "game/combat/WaterMelon.h"
-#include "game/content/HiddenMarker.h"
+#include "game/content/TemplateParts.h"
 #include "game/content/MovingFruitParts.h"
 
 namespace game {
@@ -47,13 +47,13 @@ Enemy* Attach(engine::SceneObject& root, engine::SpriteCache& /*sprites*/) {
 
 Enemy* AttachApple(engine::SceneObject& root, engine::SpriteCache& sprites) {
     auto* apple = root.AddComponent<Apple>();
-    apple->tutorialMidPoint = &HiddenMarker(root, sprites, "TutorialMidPoint", "TutorialMarker.svg", kEnemyOrder + 2);
+    apple->tutorialMidPoint = &TemplateParts::HiddenMarker(root, sprites, "TutorialMidPoint", "TutorialMarker.svg", kEnemyOrder + 2);
     return apple;
 }
 
 Enemy* AttachMelon(engine::SceneObject& root, engine::SpriteCache& sprites) {
     auto* melon = root.AddComponent<Melon>();
-    engine::SceneObject& streaks = HiddenMarker(root, sprites, "SpeedParticle", "SpeedStreaks.svg", kEnemyOrder - 1);
+    engine::SceneObject& streaks = TemplateParts::HiddenMarker(root, sprites, "SpeedParticle", "SpeedStreaks.svg", kEnemyOrder - 1);
     streaks.GetTransform().SetLocalPosition({0.0f, 0.55f, 0.0f});
     melon->SetLooks(sprites.Load("Melon.svg"), sprites.Load("MelonAngry.svg"), &streaks);
     return melon;
@@ -101,8 +101,8 @@ void RegisterKind(engine::World& world, const std::shared_ptr<engine::SpriteCach
         enemy->fallSpeed = row.fallSpeed;
         enemy->isSubEnemy = row.isSubEnemy;
         enemy->SetHitMaterial(hitFlash);
-        enemy->midpoint = &HiddenMarker(root, *sprites, "midpoint", "Midpoint.svg", kEnemyOrder + 1);
-        enemy->shield = &HiddenMarker(root, *sprites, "shield", "Shield.svg", kEnemyOrder + 1);
+        enemy->midpoint = &TemplateParts::HiddenMarker(root, *sprites, "midpoint", "Midpoint.svg", kEnemyOrder + 1);
+        enemy->shield = &TemplateParts::HiddenMarker(root, *sprites, "shield", "Shield.svg", kEnemyOrder + 1);
     });
 }
 

@@ -35,15 +35,13 @@ struct TimedReturn {
     float seconds;
 };
 
-// The sheath, the slash waves and the afterimage come with the swipe's art (SwipeRig), the
-// hit and death effects, numbers and pickups with theirs (EffectTemplates).
+// The sheath, the slash waves, the afterimage and the Multislash's skill wave and skill ghost
+// come with the swipe's art (SwipeRig), the hit and death effects, numbers and pickups with
+// theirs (EffectTemplates).
 // What nothing else sends back, with how long it stays on screen.
 constexpr TimedReturn kSelfReturning[] = {
     {"ShadowSwordWave", 0.6f},
 };
-
-// Returned by the code that uses them; their behaviour joins the templates with that code.
-constexpr const char* kCodeReturned[] = {"SkillWave", "SkillGhost"};
 
 }  // namespace
 
@@ -64,9 +62,6 @@ void IngamePools::RegisterTemplates(engine::World& world) {
         world.RegisterTemplate(row.tag, [row](engine::SceneObject& root) {
             root.AddComponent<Returntopool>(row.tag)->time = row.seconds;
         });
-    }
-    for (const char* tag : kCodeReturned) {
-        world.RegisterTemplate(tag, [](engine::SceneObject&) {});
     }
     world.RegisterTemplate("AudioObject", [](engine::SceneObject& root) {
         root.AddComponent<engine::AudioSource>();

@@ -9,7 +9,7 @@
 #include "game/combat/Coconut.h"
 #include "game/combat/Orange.h"
 #include "game/combat/WaterMelonPiece.h"
-#include "game/content/HiddenMarker.h"
+#include "game/content/TemplateParts.h"
 
 namespace game {
 namespace {
@@ -49,7 +49,7 @@ Enemy* MovingFruitParts::AttachOrange(engine::SceneObject& root, engine::SpriteC
 
 Enemy* MovingFruitParts::AttachCoconut(engine::SceneObject& root, engine::SpriteCache& sprites) {
     auto* coconut = root.AddComponent<Coconut>();
-    coconut->tutorialMidPoint = &HiddenMarker(root, sprites, "TutorialMidPoint", "TutorialMarker.svg", kMarkerOrder);
+    coconut->tutorialMidPoint = &TemplateParts::HiddenMarker(root, sprites, "TutorialMidPoint", "TutorialMarker.svg", kMarkerOrder);
     coconut->enemyLayer = engine::Layers::MaskOf(Layer(root, "Enemy"));
     coconut->linePrefab = "CoconutLine";
     return coconut;

@@ -28,7 +28,7 @@ constexpr Vector2 kMiddle{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kTopLeft{0.0f, 1.0f};
 constexpr Vector2 kCardSize{320.0f, 620.0f};
-constexpr Vector2 kBadgeSize{84.0f, 84.0f};
+constexpr Vector2 kBadgeSize{110.0f, 110.0f};
 const Color kInk = Color::FromBytes(38, 50, 56);
 const Color kSoftInk = Color::FromBytes(84, 110, 122);
 

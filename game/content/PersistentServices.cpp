@@ -3,8 +3,10 @@
 #include "engine/audio/AudioClipCache.h"
 #include "engine/core/World.h"
 #include "engine/io/FileServices.h"
+#include "engine/render/SpriteCache.h"
 #include "game/combat/SkillManager.h"
 #include "game/content/SettingsPanel.h"
+#include "game/content/SkillCatalogue.h"
 #include "game/content/SoundTable.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/CurrencyManager.h"
@@ -15,12 +17,6 @@
 #include "game/services/GhostSkin.h"
 
 namespace game {
-namespace {
-
-// Landed hits the skill chosen at the start needs before it can fire.
-constexpr int kStartingSkillGauge = 50;
-
-}  // namespace
 
 void PersistentServices::Build(engine::World& world) {
     world.CreateObject("SaveManager").AddComponent<SaveManager>();
@@ -32,7 +28,11 @@ void PersistentServices::Build(engine::World& world) {
     world.CreateObject("GhostSkin").AddComponent<GhostSkin>();
     world.CreateObject("FBInit").AddComponent<FBInit>();
     world.CreateObject("FirebaseSDK").AddComponent<FirebaseSDK>();
-    world.CreateObject("SkillManager").AddComponent<SkillManager>()->maxAttackGage = kStartingSkillGauge;
+    // The first skill is the one chosen until the menu chooses another.
+    engine::SpriteCache sprites(engine::FileServices::In(world).Assets().SpritesFolder().string());
+    auto* skills = world.CreateObject("SkillManager").AddComponent<SkillManager>();
+    skills->currentSkilldata = SkillCatalogue::Build(sprites).front();
+    skills->maxAttackGage = skills->currentSkilldata->needAttackCount;
 }
 
 }  // namespace game

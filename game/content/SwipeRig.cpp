@@ -9,16 +9,21 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/Animator.h"
 #include "game/combat/Ghost.h"
 #include "game/combat/GhostPrefab.h"
+#include "game/combat/IngameSKillButton.h"
 #include "game/combat/PerkManager.h"
 #include "game/combat/Player.h"
 #include "game/combat/Swipe.h"
 #include "game/content/PerkEffectTemplates.h"
+#include "game/content/TemplateParts.h"
+#include "game/flow/FadeCurtain.h"
 #include "game/flow/GameManager.h"
 #include "game/services/Returntopool.h"
 
@@ -56,16 +61,7 @@ constexpr WaveLook kWaves[] = {
 
 constexpr float kAfterimageSeconds = 0.3f;
 
-engine::SpriteRenderer* Look(SceneObject& object, engine::SpriteCache& sprites, const char* file, int order) {
-    auto* look = object.AddComponent<engine::SpriteRenderer>();
-    look->sprite = sprites.Load(file);
-    look->sortingOrder = order;
-    return look;
-}
-
-engine::LayerMask Mask(engine::World& world, const char* layer) {
-    return engine::Layers::MaskOf(engine::PhysicsWorld::Of(world).GetLayers().NameToLayer(layer));
-}
+using Parts = TemplateParts;
 
 SceneObject& UiObject(SceneObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
     SceneObject& object = parent.CreateChild(name);
@@ -85,16 +81,16 @@ SceneObject& Canvas(const engine::World& world) {
 Player& BuildPlayer(engine::World& world, engine::SpriteCache& sprites) {
     SceneObject& avatar = world.CreateObject("Player");
     avatar.GetTransform().SetPosition(kPlayerStart);
-    Look(avatar, sprites, "Ninja.svg", kPlayerOrder);
+    Parts::Look(avatar, sprites, "Ninja.svg", kPlayerOrder);
     auto* anim = avatar.AddComponent<Animator>();
     anim->poses = {{Player::HashAttack, sprites.Load("NinjaAttack.svg"), 0.25f},
                    {Player::HashWall, sprites.Load("NinjaWall.svg"), 0.4f}};
     auto* ghost = avatar.AddComponent<Ghost>();
     ghost->gostName = "Ghost";
     auto* player = avatar.AddComponent<Player>();
-    player->wallLayer = Mask(world, "Wall");
-    player->groundLayer = Mask(world, "Ground");
-    player->topLayer = Mask(world, "Top");
+    player->wallLayer = Parts::Mask(world, "Wall");
+    player->groundLayer = Parts::Mask(world, "Ground");
+    player->topLayer = Parts::Mask(world, "Top");
     player->ghost = ghost;
     for (const Vector3& offset : kDaggerPositions) {
         SceneObject& position = avatar.CreateChild("DaggerPos");
@@ -130,7 +126,9 @@ void BuildGauge(SceneObject& canvas, engine::SpriteCache& sprites, Swipe& swipe)
     auto* image = icon.AddComponent<engine::Image>();
     image->sprite = sprites.Load("SkillIcon.svg");
     image->color = Color(0.294f, 0.294f, 0.294f, 1.0f);
-    image->raycastTarget = false;
+    auto* skillButton = icon.AddComponent<IngameSKillButton>();
+    engine::Handle<IngameSKillButton> fire = skillButton;
+    icon.AddComponent<engine::Button>()->onClick.AddListener([fire] { fire->SkillOn(); });
     swipe.skillGageMaxEffect = &glow;
     swipe.skillImage = image;
 }
@@ -139,16 +137,28 @@ void BuildGauge(SceneObject& canvas, engine::SpriteCache& sprites, Swipe& swipe)
 
 void SwipeRig::RegisterTemplates(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites) {
     world.RegisterTemplate("Sheath", [sprites](SceneObject& root) {
-        Look(root, *sprites, "Sheath.svg", kSheathOrder);
+        Parts::Look(root, *sprites, "Sheath.svg", kSheathOrder);
         // The death routine finds the marks stuck in a fruit by this tag.
         root.SetTag("Sheath");
     });
     for (const WaveLook& wave : kWaves) {
         world.RegisterTemplate(wave.tag, [sprites, wave](SceneObject& root) {
-            Look(root, *sprites, wave.sprite, kWaveOrder);
+            Parts::Look(root, *sprites, wave.sprite, kWaveOrder);
             root.AddComponent<Returntopool>(wave.tag)->time = wave.seconds;
         });
     }
+    // Multislash: the wave on a marked fruit and the ninja's ghost beside it, both sent back at
+    // the fruit's impact.
+    world.RegisterTemplate("SkillWave", [sprites](SceneObject& root) {
+        Parts::Look(root, *sprites, "CriticalSwordWave.svg", kWaveOrder);
+        root.GetTransform().SetLocalScale({1.6f, 1.6f, 1.0f});
+    });
+    world.RegisterTemplate("SkillGhost", [](SceneObject& root) {
+        auto* look = root.AddComponent<engine::SpriteRenderer>();
+        look->sortingOrder = kGhostOrder;
+        look->color = Color(0.55f, 0.75f, 1.0f, 0.7f);
+        root.AddComponent<GhostPrefab>();
+    });
     world.RegisterTemplate("Ghost", [](SceneObject& root) {
         root.AddComponent<engine::SpriteRenderer>()->sortingOrder = kGhostOrder;
         root.GetComponent<engine::SpriteRenderer>()->color = Color(1.0f, 1.0f, 1.0f, 0.5f);
@@ -189,7 +199,28 @@ void SwipeRig::Build(engine::World& world, engine::SpriteCache& sprites, PerkMan
     // Behind the labels and panels, which come first among the canvas's children.
     dim.GetTransform().SetSiblingIndex(0);
     swipe->dimdImage = &dim;
+    SceneObject& skillDim = canvas.CreateChild("SkillDimdImage");
+    skillDim.AddComponent<engine::RectTransform>()->StretchToParent();
+    auto* skillShade = skillDim.AddComponent<engine::Image>();
+    skillShade->color = Color(0.02f, 0.02f, 0.1f, 0.5f);
+    skillShade->raycastTarget = false;
+    skillDim.SetActive(false);
+    skillDim.GetTransform().SetSiblingIndex(1);
+    swipe->skillDimdImage = &skillDim;
     BuildGauge(canvas, sprites, *swipe);
+    // Over everything, and through to what lies below.
+    SceneObject& flash = canvas.CreateChild("Flash");
+    flash.AddComponent<engine::RectTransform>()->StretchToParent();
+    auto* white = flash.AddComponent<engine::Image>();
+    white->color = Color::White();
+    white->raycastTarget = false;
+    flash.AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    auto* fade = flash.AddComponent<FadeCurtain>();
+    fade->fromAlpha = 0.8f;
+    fade->toAlpha = 0.0f;
+    fade->duration = 0.25f;
+    flash.SetActive(false);
+    swipe->Flash = &flash;
 }
 
 }  // namespace game

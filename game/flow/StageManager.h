@@ -2,8 +2,8 @@
 
 // Seam with combat: enemies and the swipe may call OnEnemyDied, EnemyAliveUIUpdate,
 // GameOver, CurrentStageRecord, read currentStage, isInfinityMode, attackableEnemyCount and
-// totalEnemyCount, and append the enemies they spawn to aliveEnemies; the boss spawns through
-// enemyFactory; nothing else of the run.
+// totalEnemyCount, read aliveEnemies (Multislash) and append the enemies they spawn to it; the
+// boss spawns through enemyFactory; nothing else of the run.
 
 #include <string>
 #include <vector>

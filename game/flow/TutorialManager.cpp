@@ -24,7 +24,9 @@ void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
 
 engine::StrongHandle<TutorialManager> TutorialManager::instance;
 
-void TutorialManager::OnCreate() {
+// The live profile reads the save before its first frame, which a scene started on its own
+// brings only after this manager's creation; the test waits for it.
+void TutorialManager::OnFirstFrame() {
     if (CurrencyManager::instance->tutorialClear) {
         return;
     }

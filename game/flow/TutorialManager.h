@@ -58,7 +58,8 @@ public:
     /// Ends the tutorial: hides it, lets the enemies fall, sets the profile's flag and saves.
     void TutorialClear();
 
-    void OnCreate() override;
+    /// Registers and starts the tutorial unless the profile has cleared it.
+    void OnFirstFrame() override;
 
 private:
     engine::Routine Cor_StartTutorialDelayed();

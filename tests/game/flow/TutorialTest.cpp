@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/InputSystem.h"
+#include "engine/io/FileServices.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -231,6 +232,19 @@ TEST(Tutorial, WithoutStepsTheFirstStepClearsTheTutorialAtOnce) {
     run.game.RealSecondsUntil([&] { return CurrencyManager::instance->tutorialClear; });
     EXPECT_EQ(run.Tutorial().currentTutorialIndex, -1);
     EXPECT_FALSE(run.Tutorial().isTutorial);
+}
+
+// The scene started on its own reads the save only at the profile's first frame, after its own
+// creation: a player who has cleared the tutorial still gets none.
+TEST(Tutorial, ASceneStartedOnItsOwnGivesAPlayerWhoClearedItNoTutorial) {
+    const auto clearedSave = [](engine::Preferences&) {
+        std::ofstream(engine::FileServices::In(engine::World::Current()).Data().FilePath("playerData.json"))
+            << R"({"isTutorialClear": true})";
+    };
+    IngameFixture f(Chapter::Chapter1, clearedSave, IngameScene::Name, IngameFixture::Tutorial::Played);
+    f.world.RunFrames(5);
+    EXPECT_FALSE(TutorialManager::instance.IsAlive());
+    EXPECT_FALSE(f.Find("TutorialPanel").IsActiveSelf());
 }
 
 TEST(GuidePanel, ArrowsWorkOnlyTowardsAPageAndOkayShowsOnTheLastOne) {

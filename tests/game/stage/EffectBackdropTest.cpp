@@ -84,8 +84,8 @@ TEST(EffectBackdrop, EveryChaptersBackgroundCoversAllTheEffectsShow) {
     }
 }
 
-// The same seen in pixels: at the snap onto a fruit landing in a corner, no pixel of the frame
-// is the camera's bare clear colour. The pictures are written to the build folder as
+// The same seen in pixels, for the stage-clear effect: at its snap onto the last fruit, killed in
+// a corner by the ground, tilted and zoomed, no pixel of the frame is the camera's bare clear colour. The pictures are written to the build folder as
 // effect-snap-<chapter>.png.
 TEST(EffectBackdrop, TheSnapOntoTheGroundShowsNoVoid) {
     for (const Chapter chapter : kChapters) {
@@ -95,8 +95,9 @@ TEST(EffectBackdrop, TheSnapOntoTheGroundShowsNoVoid) {
         focus.GetTransform().SetPosition({kFoci[0].x, kFoci[0].y, 0.0f});
         std::unique_ptr<engine::SdlRenderer> screen = engine::SdlRenderer::CreateHeadless(540, 960);
         f.world.AddSystem<engine::RenderSystem>(f.world, *screen);
-        f.Run().GameOverEffect(&focus);
+        f.Run().StartRoutine(f.Run().Cor_StageClearEffect(&focus));
         f.world.RunFrames(2);
+        ASSERT_NEAR(engine::Camera::Main(f.world)->GetTransform().Rotation(), 12.0f, 1e-3f);
         const engine::Color voidColor = engine::Camera::Main(f.world)->backgroundColor;
         const engine::PixelBuffer pixels = screen->ReadPixels();
         EXPECT_TRUE(screen->SavePng(std::string(SLASHFALL_BINARY_DIR) + "/effect-snap-" +

@@ -89,8 +89,8 @@ public:
         game::Setting::instance->isShake = false;
         game::ChapterManager::instance->currentChapter = chapter;
         world.Frame();  // the profile finds no save and sends the new player to "03.Ingame"
-        if (tutorial == Tutorial::Skipped && game::TutorialManager::instance.IsAlive()) {
-            world.Destroy(game::TutorialManager::instance->GetObject());
+        if (auto* manager = world.FindObjectOfType<game::TutorialManager>(); manager && tutorial == Tutorial::Skipped) {
+            world.Destroy(manager->GetObject());
         }
         world.Frame();  // the stage controller loads its first stage
     }
@@ -139,6 +139,7 @@ public:
         namespace fs = std::filesystem;
         const fs::path built = engine::AssetPaths::FromEnvironment().Root();
         fs::create_directory_symlink(built / "sounds", assets.Path() / "sounds");
+        fs::create_directory_symlink(built / "sprites", assets.Path() / "sprites");
         fs::create_directories(assets.Path() / "Resources" / "Stages");
         for (const char* folder : {"Config", "KVB_Binary"}) {
             fs::create_directory_symlink(built / "Resources" / folder, assets.Path() / "Resources" / folder);

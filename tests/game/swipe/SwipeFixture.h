@@ -18,7 +18,8 @@
 /// camera at rest. Frames are 0.02 s of real time, so the 0.05 s cooldown never falls on a frame.
 class SwipeFixture {
 public:
-    SwipeFixture() {
+    explicit SwipeFixture(IngameFixture::Tutorial tutorial = IngameFixture::Tutorial::Skipped)
+        : game(game::Chapter::Chapter1, {}, game::BootScene::Name, tutorial) {
         game.world.Simulated()->SetFrameDelta(kFrame);
         game.world.AddSystem<engine::InputSystem>(game.world).State().SetSource(pointer);
         camera = engine::Camera::Main(game.world);
