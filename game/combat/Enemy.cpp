@@ -89,6 +89,12 @@ void Enemy::Init() {
     currentHP = maxHP;
     isGrounded = false;
     coconutChainCount = std::max(0, coconutChainCount - 1);
+    ClearCutsAndBars();
+    StopAllRoutines();
+    StartRoutine(Cor_SmoothFillHpBar());
+}
+
+void Enemy::ClearCutsAndBars() {
     cutPoints.clear();
     cutDirs.clear();
     SetValue(hpSlider, 0.0f);
@@ -99,8 +105,6 @@ void Enemy::Init() {
     if (midpoint) {
         midpoint->SetActive(false);
     }
-    StopAllRoutines();
-    StartRoutine(Cor_SmoothFillHpBar());
 }
 
 void Enemy::OnFrame() {

@@ -147,6 +147,9 @@ protected:
     // starts the game over), an "AttackBoomEffect", a shake and the log line; other layers do
     // nothing.
     void OnGroundContact(engine::Collider& other, const std::string& poolTag);
+    /// A new life's clean slate: no cuts, both bars at 0 with the trailing one hidden, the
+    /// critical spot hidden.
+    void ClearCutsAndBars();
     /// What a landed hit shows: a damage number (the damage rounded half to even) and an effect
     /// at `hitPos`, critical ones on a critical hit, and a shake of `shakePower` (twice on a
     /// critical hit).

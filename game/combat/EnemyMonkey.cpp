@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Slider.h"
 #include "game/combat/EnemyMonkeyBoss.h"
 #include "game/flow/ComboManager.h"
 #include "game/flow/GameManager.h"
@@ -31,18 +30,7 @@ void EnemyMonkey::Init() {
     }
     isGrounded = false;
     currentHP = maxHP;
-    cutPoints.clear();
-    cutDirs.clear();
-    if (hpSlider) {
-        hpSlider->SetValue(0.0f);
-    }
-    if (hpDelaySlider) {
-        hpDelaySlider->SetValue(0.0f);
-        hpDelaySlider->GetObject().SetActive(false);
-    }
-    if (midpoint) {
-        midpoint->SetActive(false);
-    }
+    ClearCutsAndBars();
     StopAllRoutines();
 }
 

@@ -22,6 +22,7 @@
 #include "game/content/MenuWidgets.h"
 #include "game/content/PerkListPage.h"
 #include "game/content/RankingPage.h"
+#include "game/content/SkillPage.h"
 #include "game/content/UpgradePage.h"
 #include "game/flow/Fade.h"
 #include "game/flow/SaveManager.h"
@@ -253,7 +254,7 @@ void Build(engine::World& world, engine::SpriteCache& sprites) {
 
     SceneObject& skill = *pager.pages[1];
     PageTitle(skill, kPages[1].title);
-    BelowTitle(skill, MenuScene::SkillContent, kPageTitleHeight, 0.0f);
+    SkillPage::Build(BelowTitle(skill, MenuScene::SkillContent, kPageTitleHeight, 0.0f), sprites);
 
     SceneObject& chapter = BelowTitle(*pager.pages[2], MenuScene::ChapterContent, 0.0f, 0.0f);
 

@@ -18,6 +18,7 @@
 #include "game/combat/EnemyMonkey.h"
 #include "game/combat/EnemyMonkeyBoss.h"
 #include "game/combat/Monkey.h"
+#include "game/content/TemplateParts.h"
 
 namespace game {
 namespace {
@@ -57,22 +58,6 @@ constexpr PartRow kParts[] = {
     {"Head", MonkeyBodyType::Head, "MonkeyBossHead.svg", {0.0f, 0.8f, 0.0f}, 1.0f, 0.65f, MonkeyBossRig::HeadHp},
 };
 
-SceneObject& Canvas(const engine::World& world) {
-    for (const auto& root : world.Roots()) {
-        if (root->Name() == "Canvas") {
-            return *root;
-        }
-    }
-    throw std::logic_error("the in-game scene has no Canvas");
-}
-
-engine::SpriteRenderer* Look(SceneObject& object, engine::SpriteCache& sprites, const char* file, int order) {
-    auto* look = object.AddComponent<engine::SpriteRenderer>();
-    look->sprite = sprites.Load(file);
-    look->sortingOrder = order;
-    return look;
-}
-
 EnemyMonkey& Part(SceneObject& boss, engine::SpriteCache& sprites, const PartRow& row,
                   const std::shared_ptr<engine::Material>& hitFlash) {
     SceneObject& part = boss.CreateChild(row.name);
@@ -80,7 +65,7 @@ EnemyMonkey& Part(SceneObject& boss, engine::SpriteCache& sprites, const PartRow
     part.SetLayer(engine::PhysicsWorld::Of(boss.GetWorld()).GetLayers().Add("Enemy"));
     part.GetTransform().SetLocalPosition(row.local);
     part.GetTransform().SetLocalScale({row.mirror, 1.0f, 1.0f});
-    Look(part, sprites, row.sprite, kPartOrder);
+    TemplateParts::Look(part, sprites, row.sprite, kPartOrder);
     // Carried by the boss; the trigger meets the swipe's casts and the perk effects.
     part.AddComponent<engine::Rigidbody>()->SetBodyType(engine::RigidbodyType::Kinematic);
     auto* body = part.AddComponent<engine::CircleCollider>();
@@ -96,10 +81,7 @@ EnemyMonkey& Part(SceneObject& boss, engine::SpriteCache& sprites, const PartRow
     enemy->isBoss = true;
     enemy->isBossHead = row.type == MonkeyBodyType::Head;
     enemy->SetHitMaterial(hitFlash);
-    SceneObject& spot = part.CreateChild("midpoint");
-    Look(spot, sprites, "Midpoint.svg", kPartOrder + 1);
-    spot.SetActive(false);
-    enemy->midpoint = &spot;
+    enemy->midpoint = &TemplateParts::HiddenMarker(part, sprites, "midpoint", "Midpoint.svg", kPartOrder + 1);
     return *enemy;
 }
 
@@ -155,7 +137,7 @@ SceneObject& MonkeyBossRig::Build(engine::World& world, engine::SpriteCache& spr
     SceneObject& root = world.CreateObject("EnemyMonkeyBoss");
     root.SetActive(false);
     root.GetTransform().SetPositionAndRotation(kPlaces[0].position, kPlaces[0].rotation);
-    Look(root, sprites, "MonkeyBossBody.svg", kBodyOrder);
+    TemplateParts::Look(root, sprites, "MonkeyBossBody.svg", kBodyOrder);
     auto* anim = root.AddComponent<Animator>();
     const int exit = Animator::StringToHash("Exit");
     anim->poses = {{exit, sprites.Load("MonkeyBossExit.svg"), 1.0f}};
@@ -196,7 +178,7 @@ SceneObject& MonkeyBossRig::Build(engine::World& world, engine::SpriteCache& spr
         boss->enemySpawnPos.push_back(&point);
     }
     boss->spawnableTypes.assign(std::begin(kSpawnable), std::end(kSpawnable));
-    boss->dangerPanel = &BuildPanel(Canvas(world), sprites, *boss);
+    boss->dangerPanel = &BuildPanel(TemplateParts::Canvas(world), sprites, *boss);
     return root;
 }
 

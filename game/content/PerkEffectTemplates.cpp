@@ -10,6 +10,7 @@
 #include "game/combat/Dagger.h"
 #include "game/combat/ElectricChain.h"
 #include "game/combat/Wave.h"
+#include "game/content/TemplateParts.h"
 #include "game/flow/GameManager.h"
 #include "game/services/Returntopool.h"
 
@@ -34,13 +35,6 @@ struct BlastRow {
     int order;
 };
 
-engine::SpriteRenderer* Look(engine::SceneObject& root, engine::SpriteCache& sprites, const char* file, int order) {
-    auto* look = root.AddComponent<engine::SpriteRenderer>();
-    look->sprite = sprites.Load(file);
-    look->sortingOrder = order;
-    return look;
-}
-
 // Moved by the pool's placement or their own flight; the trigger meets the enemies' bodies.
 void Trigger(engine::SceneObject& root, float radius) {
     root.AddComponent<engine::Rigidbody>()->SetBodyType(engine::RigidbodyType::Kinematic);
@@ -53,7 +47,7 @@ template <class Hit>
 void RegisterBlast(engine::World& world, const std::shared_ptr<engine::SpriteCache>& sprites, const BlastRow& row) {
     world.RegisterTemplate(row.tag, [sprites, row](engine::SceneObject& root) {
         root.GetTransform().SetLocalScale({row.scale, row.scale, 1.0f});
-        Look(root, *sprites, row.sprite, row.order);
+        TemplateParts::Look(root, *sprites, row.sprite, row.order);
         Trigger(root, row.radius);
         root.AddComponent<Hit>();
         root.AddComponent<Returntopool>(row.tag)->time = row.seconds;
@@ -66,7 +60,7 @@ void PerkEffectTemplates::Register(engine::World& world, std::shared_ptr<engine:
     RegisterBlast<BoomEffect>(world, sprites, {"BoomEffect", "BoomEffect.svg", 1.5f, 0.45f, 1.0f, kBlastOrder});
     RegisterBlast<Wave>(world, sprites, {"Wave", "Wave.svg", 1.0f, 0.6f, 1.0f, kWaveOrder});
     world.RegisterTemplate("Dagger", [sprites](engine::SceneObject& root) {
-        engine::SpriteRenderer* blade = Look(root, *sprites, "Dagger.svg", kDaggerOrder);
+        engine::SpriteRenderer* blade = TemplateParts::Look(root, *sprites, "Dagger.svg", kDaggerOrder);
         Trigger(root, 0.15f);
         root.AddComponent<Dagger>()->sprite = blade;
         root.AddComponent<Returntopool>("Dagger")->time = kStrayDaggerSeconds;

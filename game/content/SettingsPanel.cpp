@@ -26,14 +26,13 @@ const Color kSwitchOff = Color::FromBytes(84, 92, 110);
 const Color kSwitchOn = Color::FromBytes(76, 175, 80);
 const Color kClose = Color::FromBytes(96, 125, 139);
 
-// One labelled switch of the panel, shown on.
+// One labelled switch of the panel, shown on: green while on, grey while off.
 engine::Toggle& Switch(SceneObject& window, const char* name, const char* caption, float y) {
     MenuWidgets::Label(window, (std::string(name) + "Label").c_str(), caption, kMiddle, {-130.0f, y}, {460.0f, 90.0f},
                        52);
     SceneObject& box = MenuWidgets::Box(window, name, kMiddle, {230.0f, y}, {150.0f, 90.0f}, kSwitchOff);
     SceneObject& mark = MenuWidgets::Box(box, "Checkmark", kMiddle, {}, {120.0f, 64.0f}, kSwitchOn);
     mark.GetComponent<engine::Image>()->raycastTarget = false;
-    MenuWidgets::Label(mark, "On", "ON", kMiddle, {}, {120.0f, 64.0f}, 36);
     auto* toggle = box.AddComponent<engine::Toggle>();
     toggle->graphic = mark.GetComponent<engine::Image>();
     toggle->SetIsOnWithoutNotify(true);

@@ -1,9 +1,9 @@
 #include "game/content/SkillRig.h"
 
 #include "engine/core/World.h"
-#include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/BlackHole.h"
+#include "game/content/TemplateParts.h"
 #include "game/flow/GameManager.h"
 
 namespace game {
@@ -18,10 +18,7 @@ engine::SceneObject& HiddenSprite(engine::World& world, engine::SpriteCache& spr
     engine::SceneObject& object = world.CreateObject(name);
     object.GetTransform().SetPosition(at);
     object.GetTransform().SetLocalScale({scale, scale, 1.0f});
-    auto* look = object.AddComponent<engine::SpriteRenderer>();
-    look->sprite = sprites.Load(file);
-    look->sortingOrder = order;
-    look->color.a = alpha;
+    TemplateParts::Look(object, sprites, file, order)->color.a = alpha;
     object.SetActive(false);
     return object;
 }

@@ -1,7 +1,6 @@
 #include "game/content/SwipeRig.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/World.h"
@@ -67,15 +66,6 @@ SceneObject& UiObject(SceneObject& parent, const char* name, Vector2 anchor, Vec
     SceneObject& object = parent.CreateChild(name);
     object.AddComponent<engine::RectTransform>()->SetLayout(anchor, anchor, anchor, position, size);
     return object;
-}
-
-SceneObject& Canvas(const engine::World& world) {
-    for (const auto& root : world.Roots()) {
-        if (root->Name() == "Canvas") {
-            return *root;
-        }
-    }
-    throw std::logic_error("the in-game scene has no Canvas");
 }
 
 Player& BuildPlayer(engine::World& world, engine::SpriteCache& sprites) {
@@ -189,7 +179,7 @@ void SwipeRig::Build(engine::World& world, engine::SpriteCache& sprites, PerkMan
     swipe->stretchPrefab = &stretch;
     perks.swipe = swipe;
 
-    SceneObject& canvas = Canvas(world);
+    SceneObject& canvas = Parts::Canvas(world);
     SceneObject& dim = canvas.CreateChild("DimdImage");
     dim.AddComponent<engine::RectTransform>()->StretchToParent();
     auto* shade = dim.AddComponent<engine::Image>();

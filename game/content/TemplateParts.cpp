@@ -1,6 +1,9 @@
 #include "game/content/TemplateParts.h"
 
+#include <stdexcept>
+
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,6 +24,15 @@ engine::SceneObject& TemplateParts::HiddenMarker(engine::SceneObject& root, engi
     Look(marker, sprites, file, order);
     marker.SetActive(false);
     return marker;
+}
+
+engine::SceneObject& TemplateParts::Canvas(const engine::World& world) {
+    for (const auto& root : world.Roots()) {
+        if (root->Name() == "Canvas") {
+            return *root;
+        }
+    }
+    throw std::logic_error("the in-game scene has no Canvas");
 }
 
 engine::LayerMask TemplateParts::Mask(engine::World& world, const char* layer) {

@@ -22,6 +22,8 @@ public:
                                              const char* file, int order);
     /// The mask of the named physics layer, which is added when it is new.
     static engine::LayerMask Mask(engine::World& world, const char* layer);
+    /// The scene's "Canvas" root; throws std::logic_error when the scene has none yet.
+    static engine::SceneObject& Canvas(const engine::World& world);
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/PerkManager.h"
+#include "game/combat/SkillManager.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/ComboManager.h"
 #include "game/flow/CurrencyManager.h"
@@ -66,7 +67,13 @@ void GameManager::OnCreate() {
     CacheCameraDefaults();
 }
 
-void GameManager::OnDisable() { effectTime.Abandon(); }
+void GameManager::OnDisable() {
+    effectTime.Abandon();
+    // The skills run on the kept skill service; what they touch ends with this scene.
+    if (SkillManager::instance.IsAlive()) {
+        SkillManager::instance->EndSceneSkills();
+    }
+}
 
 void GameManager::CacheCameraDefaults() {
     Camera* camera = Camera::Main(GetWorld());

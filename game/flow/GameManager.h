@@ -66,7 +66,8 @@ public:
 
     /// Sets `instance`, a target frame rate of 60 and time scale 1, and caches the camera pose.
     void OnCreate() override;
-    /// Leaving mid-effect puts the time scale and fixed step back as the first effect found them.
+    /// Leaving mid-effect puts the time scale and fixed step back as the first effect found them,
+    /// and ends the skills still running.
     void OnDisable() override;
 
     /// A short shake pulse for a kill; the time scale is not touched.

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/flow/TutorialManager.h"
+#include "tests/engine/io/TempFolder.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ std::string FirstStartScript() {
 }
 
 TEST(FirstStart, APointerAloneTakesANewPlayerThroughTheTutorialStepsToTheMenu) {
-    const fs::path folder = fs::temp_directory_path() / "slashfall-first-start-test";
-    fs::remove_all(folder);
+    const TempFolder temp;
+    const fs::path& folder = temp.Path();
     fs::create_directories(folder / "data");
     const fs::path script = folder / "script.json";
     std::ofstream(script) << FirstStartScript();
@@ -95,7 +96,6 @@ TEST(FirstStart, APointerAloneTakesANewPlayerThroughTheTutorialStepsToTheMenu) {
     text << save.rdbuf();
     EXPECT_NE(text.str().find("\"isTutorialClear\": true"), std::string::npos);
     EXPECT_EQ(app.GetWorld().ActiveSceneName(), "02.Menu");
-    fs::remove_all(folder);
 }
 
 }  // namespace

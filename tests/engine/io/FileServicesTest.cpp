@@ -5,13 +5,14 @@
 
 #include "engine/core/World.h"
 #include "engine/io/FileServices.h"
+#include "tests/engine/io/TempFolder.h"
 
 namespace engine {
 namespace {
 
 TEST(FileServices, EnvironmentChosenOnceAndPreferencesLiveInTheDataFolder) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "slashfall-file-services-test";
-    std::filesystem::remove_all(folder);
+    const TempFolder temp;
+    const std::filesystem::path folder = temp.Path() / "data";
     ::setenv("SLASHFALL_DATA_DIR", folder.c_str(), 1);
     World world;
     FileServices& files = FileServices::In(world);
@@ -20,7 +21,6 @@ TEST(FileServices, EnvironmentChosenOnceAndPreferencesLiveInTheDataFolder) {
     files.Prefs().Save();
     EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json"));
     ::unsetenv("SLASHFALL_DATA_DIR");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ class ScreenPicture {
 public:
     explicit ScreenPicture(engine::World& world) : screen(engine::SdlRenderer::CreateHeadless(540, 960)) {
         world.AddSystem<engine::RenderSystem>(world, *screen);
-        world.AddSystem<engine::UiSystem>(world, screen.get());
+        // A world that lays out its canvases already keeps its own; the field is the same size.
+        if (world.GetSystem<engine::UiSystem>() == nullptr) {
+            world.AddSystem<engine::UiSystem>(world, screen.get());
+        }
     }
 
     /// Writes the last drawn frame as `name` in the build folder; false when it could not.
