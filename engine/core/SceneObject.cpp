@@ -8,6 +8,11 @@ SceneObject::SceneObject(World& owner, std::string objectName) : world(&owner), 
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::SetTag(std::string value) {
+    tag = std::move(value);
+    world->MarkStructureChanged();
+}
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf == active) {
         return;

@@ -30,7 +30,7 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
+    void SetTag(std::string value);
     bool CompareTag(std::string_view value) const { return tag == value; }
     /// Physics layer index (0..31); see `Layers`.
     int Layer() const { return layer; }

@@ -206,6 +206,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + current);
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, self);
+    object->GetWorld().MarkStructureChanged();
 }
 
 void Transform::SetAsLastSibling() {

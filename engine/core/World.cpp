@@ -60,6 +60,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     } else {
         roots.push_back(object);
     }
+    ++structureChanges;
     OnActiveChanged(*object);
     return *object;
 }
@@ -220,11 +221,13 @@ SceneObject* World::FindObject(std::string_view name) const {
 // Lifecycle ---------------------------------------------------------------------------------
 
 void World::AddRoot(std::shared_ptr<SceneObject> object) {
+    ++structureChanges;
     object->parent = nullptr;
     roots.push_back(std::move(object));
 }
 
 std::shared_ptr<SceneObject> World::DetachFromParent(SceneObject& object) {
+    ++structureChanges;
     auto& siblings = object.parent != nullptr ? object.parent->children : roots;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& sibling) { return sibling.get() == &object; });
     std::shared_ptr<SceneObject> self = it != siblings.end() ? *it : object.shared_from_this();
@@ -266,6 +269,7 @@ void World::OnComponentEnabledChanged(Component& component) {
 }
 
 void World::Activate(SceneObject& object) {
+    ++structureChanges;
     object.activeInScene = true;
     for (std::size_t i = 0; i < object.components.size(); ++i) {
         if (!object.activeInScene) {
@@ -286,6 +290,7 @@ void World::Activate(SceneObject& object) {
 }
 
 void World::Deactivate(SceneObject& object) {
+    ++structureChanges;
     object.activeInScene = false;
     for (std::size_t i = 0; i < object.components.size(); ++i) {
         std::shared_ptr<Component> component = object.components[i];
@@ -301,6 +306,7 @@ void World::Deactivate(SceneObject& object) {
 }
 
 void World::CreateAndEnable(Component& component) {
+    ++structureChanges;
     if (component.destroyed) {
         return;
     }
@@ -331,6 +337,7 @@ void World::CreateAndEnable(Component& component) {
 }
 
 void World::DisableComponent(Component& component) {
+    ++structureChanges;
     if (!component.enableCalled) {
         return;
     }
@@ -360,6 +367,7 @@ void World::DestroyNow(SceneObject& object) {
     });
     object.ForEachInTree([](SceneObject& node) { node.destroyed = true; });
     listsDirty = true;
+    ++structureChanges;
     pendingDestroys.push_back(DetachFromParent(object));
 }
 
@@ -374,6 +382,7 @@ void World::DestroyComponentNow(Component& component) {
     }
     component.destroyed = true;
     listsDirty = true;
+    ++structureChanges;
     auto& owned = component.object->components;
     std::erase_if(owned, [&](const auto& candidate) { return candidate.get() == &component; });
 }

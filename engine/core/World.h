@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -110,7 +111,13 @@ public:
     void SetCachesEnabled(bool enabled) { cachesEnabled = enabled; }
     bool CachesEnabled() const { return cachesEnabled; }
 
+    /// Goes up whenever what is active in the scene, or its order, may have changed: an object or
+    /// component enabled, disabled, created or destroyed, an object moved to another parent or place
+    /// among its siblings, a tag changed. Never goes down.
+    std::uint64_t StructureChanges() const { return structureChanges; }
+
     // Used by SceneObject, Transform and Component ----------------------------------------------
+    void MarkStructureChanged() { ++structureChanges; }
     void OnAttached(SceneObject& object, Component& component);
     void OnActiveChanged(SceneObject& object);
     void OnComponentEnabledChanged(Component& component);
@@ -168,6 +175,7 @@ private:
     int buildDepth = 0;
     bool listsDirty = false;
     bool cachesEnabled = true;
+    std::uint64_t structureChanges = 0;
     World* previous = nullptr;
 };
 

@@ -11,6 +11,11 @@
 namespace engine {
 
 Camera* Camera::Main(const World& world) {
+    auto* system = world.GetSystem<RenderSystem>();
+    return system != nullptr ? system->MainCamera() : FindMain(world);
+}
+
+Camera* Camera::FindMain(const World& world) {
     for (SceneObject* object : world.FindObjectsWithTag("MainCamera")) {
         for (Camera* camera : object->GetComponents<Camera>()) {
             if (camera->IsEnabled()) {

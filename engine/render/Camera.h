@@ -24,8 +24,11 @@ public:
     float fieldOfView = 60.0f;
     Color backgroundColor = Color::FromBytes(49, 77, 121);
 
-    /// The first enabled camera on an active object tagged "MainCamera", or null.
+    /// The first enabled camera on an active object tagged "MainCamera", or null. With a render
+    /// system, the one it keeps while it stays so.
     static Camera* Main(const World& world);
+    /// The same, always found by a walk of the scene.
+    static Camera* FindMain(const World& world);
 
     int PixelWidth() const;
     int PixelHeight() const;

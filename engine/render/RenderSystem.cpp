@@ -30,6 +30,7 @@ RenderSystem::RenderSystem(World& world_, IRenderer& renderer_) : world(world_),
 void RenderSystem::SetSortingLayers(std::vector<std::string> names) {
     sortingLayers = std::move(names);
     unknownLayers.clear();
+    collectedAt.reset();
 }
 
 int RenderSystem::SortingLayerIndex(std::string_view name) const {
@@ -51,7 +52,36 @@ void RenderSystem::RequestScreenshot(std::string path) {
     lastScreenshotSaved = false;
 }
 
+Camera* RenderSystem::MainCamera() {
+    Camera* kept = mainCamera.Get();
+    if (kept != nullptr && kept->IsEnabled() && kept->GetObject().IsActiveInScene() && kept->GetObject().CompareTag("MainCamera")) {
+        return kept;
+    }
+    Camera* found = Camera::FindMain(world);
+    mainCamera = found;
+    return found;
+}
+
+bool RenderSystem::OrdersUnchanged() const {
+    for (const Item& item : items) {
+        const Renderer& candidate = *item.renderer;
+        if (candidate.sortingOrder != item.innerOrder || candidate.sortingLayerName != item.layerName) {
+            return false;
+        }
+        if (item.group != nullptr &&
+            (item.group->sortingOrder != item.groupOrder || item.group->sortingLayerName != item.groupLayerName)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void RenderSystem::CollectItems() {
+    const std::uint64_t structure = world.StructureChanges();
+    if (collectedAt == structure && world.CachesEnabled() && OrdersUnchanged()) {
+        return;
+    }
+    collectedAt = structure;
     items.clear();
     masks.clear();
     groupsNumbered = 0;
@@ -85,10 +115,8 @@ void RenderSystem::CollectFrom(const SceneObject& object, GroupScope* scope) {
         if (objectRoles[i] == RenderRoles::Role::Renderer) {
             AddItem(*static_cast<Renderer*>(component), scope);
         } else if (objectRoles[i] == RenderRoles::Role::Mask) {
-            auto* mask = static_cast<SpriteMask*>(component);
-            if (mask->sprite != nullptr) {
-                masks.push_back(mask);
-            }
+            // Kept whatever its sprite: one may be given while the list is kept.
+            masks.push_back(static_cast<SpriteMask*>(component));
         }
     }
     for (const auto& child : object.Children()) {
@@ -101,6 +129,7 @@ void RenderSystem::AddItem(Renderer& candidate, GroupScope* scope) {
     item.renderer = &candidate;
     item.innerLayer = SortingLayerIndex(candidate.sortingLayerName);
     item.innerOrder = candidate.sortingOrder;
+    item.layerName = candidate.sortingLayerName;
     int layer = item.innerLayer;
     int order = item.innerOrder;
     int group = 0;
@@ -112,16 +141,22 @@ void RenderSystem::AddItem(Renderer& candidate, GroupScope* scope) {
         group = scope->number;
         layer = scope->layer;
         order = scope->group->sortingOrder;
+        item.group = scope->group;
+        item.groupOrder = scope->group->sortingOrder;
+        item.groupLayerName = scope->group->sortingLayerName;
     }
     const int sequence = static_cast<int>(items.size());
     item.sortKey = {Pair(layer, order), Pair(group, item.innerLayer), Pair(item.innerOrder, sequence)};
-    items.push_back(item);
+    items.push_back(std::move(item));
 }
 
 std::vector<SpriteMask*> RenderSystem::MasksCovering(const Item& item) const {
     std::vector<SpriteMask*> covering;
     const auto position = std::make_pair(item.innerLayer, item.innerOrder);
     for (SpriteMask* mask : masks) {
+        if (mask->sprite == nullptr) {
+            continue;
+        }
         if (mask->isCustomRangeActive) {
             const auto back = std::make_pair(SortingLayerIndex(mask->backSortingLayerName), mask->backSortingOrder);
             const auto front = std::make_pair(SortingLayerIndex(mask->frontSortingLayerName), mask->frontSortingOrder);
@@ -180,7 +215,7 @@ void RenderSystem::DrawScene(const Camera& camera) {
 }
 
 void RenderSystem::Draw() {
-    const Camera* camera = Camera::Main(world);
+    const Camera* camera = MainCamera();
     renderer.BeginFrame(camera != nullptr ? camera->backgroundColor : Color::Black());
     if (camera != nullptr) {
         DrawScene(*camera);

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Handle.h"
 #include "engine/render/RenderRoles.h"
 
 namespace engine {
@@ -27,6 +29,10 @@ class World;
 /// through the main camera (`Camera::Main`), in the order sorting layer, sorting order, sorting
 /// group, hierarchy; masked sprite renderers only inside the sprite masks that cover them. Then
 /// the overlays (the UI), then the frame is shown. Without a main camera the field is black.
+///
+/// The list of what to draw is kept from frame to frame: it is walked again only after the world's
+/// structure changed (see `World::StructureChanges`) and sorted again only then or when a sorting
+/// layer or order changed. The main camera is kept until it is no longer one.
 /// Added to a world with `world.AddSystem<RenderSystem>(world, renderer)`.
 class RenderSystem : public EngineSystem {
 public:
@@ -45,12 +51,19 @@ public:
     bool LastScreenshotSaved() const { return lastScreenshotSaved; }
 
     void Draw() override;
+    /// The main camera (`Camera::Main`), kept while it stays enabled, active and tagged.
+    Camera* MainCamera();
 
 private:
     struct Item {
         Renderer* renderer = nullptr;
         int innerLayer = 0;
         int innerOrder = 0;
+        // The sorting values the key was made from, to tell when one changed.
+        std::string layerName;
+        const SortingGroup* group = nullptr;
+        int groupOrder = 0;
+        std::string groupLayerName;
         /// Layer and order (the group's, in a group), group number, inner layer and order, hierarchy
         /// sequence, two to a word, each word ordered as its pair.
         std::array<std::uint64_t, 3> sortKey{};
@@ -65,6 +78,8 @@ private:
     };
 
     void CollectItems();
+    /// True while every kept item's sorting values are those its key was made from.
+    bool OrdersUnchanged() const;
     void CollectFrom(const SceneObject& object, GroupScope* scope);
     void AddItem(Renderer& candidate, GroupScope* scope);
     std::vector<SpriteMask*> MasksCovering(const Item& item) const;
@@ -84,6 +99,9 @@ private:
     std::vector<Item> items;
     std::vector<SpriteMask*> masks;
     int groupsNumbered = 0;
+    // The world's structure count when the items were collected; none before the first walk.
+    std::optional<std::uint64_t> collectedAt;
+    Handle<Camera> mainCamera;
 };
 
 }  // namespace engine

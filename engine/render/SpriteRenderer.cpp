@@ -55,24 +55,40 @@ void SpriteRenderer::Draw(const CameraView& view, IRenderer& renderer) {
     renderer.DrawQuad(quad);
 }
 
+bool SpriteRenderer::CutShape::operator==(const CutShape& other) const {
+    if (sprite != other.sprite || flipX != other.flipX || flipY != other.flipY || count != other.count) {
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (cuts[i].point != other.cuts[i].point || cuts[i].direction != other.cuts[i].direction) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void SpriteRenderer::DrawCut(const CameraView& view, IRenderer& renderer, Color tint) {
     const int count = static_cast<int>(PropertyFloat(CutCountId, 0.0f));
     const float side = PropertyFloat(SideId, 1.0f);
-    std::array<HalfPlane, PolygonClipper::MaxHalfPlanes> cuts;
-    std::size_t used = 0;
-    for (; static_cast<int>(used) < count && used < cuts.size(); ++used) {
-        const Vector4 point = PropertyVector(CutPointIds[used], {});
-        const Vector4 direction = PropertyVector(CutDirIds[used], {});
-        cuts[used] = {point.XY(), direction.XY() * side};
+    CutShape shape{sprite.get(), flipX, flipY};
+    for (; static_cast<int>(shape.count) < count && shape.count < shape.cuts.size(); ++shape.count) {
+        const Vector4 point = PropertyVector(CutPointIds[shape.count], {});
+        const Vector4 direction = PropertyVector(CutDirIds[shape.count], {});
+        shape.cuts[shape.count] = {point.XY(), direction.XY() * side};
     }
-    const std::span<ClipVertex> polygon = sliced.Polygon(*sprite, std::span(cuts.data(), used), flipX, flipY);
+    if (!(shape == cutShape) || cutShape.sprite == nullptr) {
+        const std::span<ClipVertex> outline = sliced.Polygon(*sprite, std::span(shape.cuts.data(), shape.count), flipX, flipY);
+        cutOutline.assign(outline.begin(), outline.end());
+        cutShape = shape;
+    }
     const Affine2D toField = view.ToField(GetTransform());
-    for (ClipVertex& corner : polygon) {
-        corner.position = toField.Apply(corner.position);
+    fieldOutline.clear();
+    for (const ClipVertex& corner : cutOutline) {
+        fieldOutline.push_back({toField.Apply(corner.position), corner.uv});
     }
     const Color glow = PropertyColor(GlowColorId, Color::White());
     const float glowAmount = MathUtil::Clamp01(PropertyFloat(GlowFadeId, 0.0f));
-    sliced.Draw(renderer, *sprite, polygon, tint, Blend(), glow.WithAlpha(glow.a * glowAmount));
+    sliced.Draw(renderer, *sprite, fieldOutline, tint, Blend(), glow.WithAlpha(glow.a * glowAmount));
 }
 
 }  // namespace engine

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ClipVertex.h"
+#include "engine/render/HalfPlane.h"
+#include "engine/render/PolygonClipper.h"
 #include "engine/render/SlicedSprite.h"
 
 namespace engine {
@@ -30,10 +36,24 @@ public:
     void Draw(const CameraView& view, IRenderer& renderer) override;
 
 private:
+    /// What a cut piece's outline depends on.
+    struct CutShape {
+        const Sprite* sprite = nullptr;
+        bool flipX = false;
+        bool flipY = false;
+        std::size_t count = 0;
+        std::array<HalfPlane, PolygonClipper::MaxHalfPlanes> cuts{};
+        bool operator==(const CutShape& other) const;
+    };
+
     void DrawCut(const CameraView& view, IRenderer& renderer, Color tint);
 
     // Draws the cut material's piece.
     SlicedSprite sliced;
+    // The piece's outline in its own space, clipped again only when its cuts or sprite change.
+    CutShape cutShape;
+    std::vector<ClipVertex> cutOutline;
+    std::vector<ClipVertex> fieldOutline;
 };
 
 }  // namespace engine
