@@ -11,16 +11,16 @@
 
 namespace engine {
 
-std::vector<Canvas*> CanvasWalk::RootCanvases(const World& world) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+std::vector<Canvas*> CanvasWalk::RootCanvases(const std::vector<Canvas*>& canvases) {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : canvases) {
         if (canvas->IsEnabled() && canvas->IsRoot()) {
-            canvases.push_back(canvas);
+            roots.push_back(canvas);
         }
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
+    std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return canvases;
+    return roots;
 }
 
 void CanvasWalk::Visit(Canvas& canvas, const std::function<void(Graphic&, const GraphicContext&)>& visit) {

@@ -11,7 +11,6 @@ namespace engine {
 class Canvas;
 class Graphic;
 class SceneObject;
-class World;
 
 /// What the subtree above a graphic says of it.
 struct GraphicContext {
@@ -26,8 +25,9 @@ struct GraphicContext {
 /// The order in which canvases are drawn and hit: the one walk that drawing and pointer tests share.
 class CanvasWalk {
 public:
-    /// The enabled root canvases of active objects, by sorting order, then scene order.
-    static std::vector<Canvas*> RootCanvases(const World& world);
+    /// The enabled root canvases among `canvases` (those of the active objects, in scene order), by
+    /// sorting order, then scene order.
+    static std::vector<Canvas*> RootCanvases(const std::vector<Canvas*>& canvases);
     /// Visits the enabled graphics of the canvas's active objects that have a rectangle, in drawing
     /// order (back to front).
     static void Visit(Canvas& canvas, const std::function<void(Graphic&, const GraphicContext&)>& visit);

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-Graphic* UiRaycaster::Raycast(const World& world, Vector2 screen) {
+Graphic* UiRaycaster::Raycast(const std::vector<Canvas*>& rootCanvases, Vector2 screen) {
     Graphic* top = nullptr;
-    for (Canvas* canvas : CanvasWalk::RootCanvases(world)) {
+    for (Canvas* canvas : rootCanvases) {
         const Vector2 point = canvas->ScreenToCanvasPoint(screen);
         CanvasWalk::Visit(*canvas, [&](Graphic& graphic, const GraphicContext& context) {
             if (!graphic.raycastTarget || !context.blocksRaycasts) {

@@ -16,13 +16,13 @@
 
 namespace engine {
 
-UiSystem::UiSystem(World& owner, const IRenderer* renderer) : world(owner), fieldRenderer(renderer) {
+UiSystem::UiSystem(World& owner, const IRenderer* renderer) : world(owner), canvasIndex(owner), fieldRenderer(renderer) {
     if (auto* render = world.GetSystem<RenderSystem>()) {
         render->AddOverlay([this](IRenderer& target) { DrawCanvases(target); });
     }
 }
 
-bool UiSystem::IsUiAt(Vector2 screen) const { return UiRaycaster::Raycast(world, screen) != nullptr; }
+bool UiSystem::IsUiAt(Vector2 screen) const { return UiRaycaster::Raycast(canvasIndex.RootCanvases(), screen) != nullptr; }
 
 void UiSystem::SetFocus(InputField* field) {
     InputField* previous = focused.Get();
@@ -39,7 +39,7 @@ void UiSystem::ClearFocus(const InputField* field) {
 }
 
 std::vector<Canvas*> UiSystem::LayoutFor(const IRenderer* target) {
-    std::vector<Canvas*> canvases = CanvasWalk::RootCanvases(world);
+    std::vector<Canvas*> canvases = canvasIndex.RootCanvases();
     for (Canvas* canvas : canvases) {
         if (target != nullptr) {
             canvas->SetFieldSize({static_cast<float>(target->Width()), static_cast<float>(target->Height())});
@@ -50,7 +50,7 @@ std::vector<Canvas*> UiSystem::LayoutFor(const IRenderer* target) {
             rect->Apply();
         }
     }
-    for (const HorizontalLayout* layout : world.FindObjectsOfType<HorizontalLayout>()) {
+    for (const HorizontalLayout* layout : canvasIndex.Layouts()) {
         if (layout->IsEnabled()) {
             layout->Arrange();
         }
@@ -89,7 +89,7 @@ void UiSystem::BeginFrame() {
 
 void UiSystem::RoutePointer(const InputState& state) {
     const Vector2 position = state.PointerPosition();
-    Graphic* graphic = UiRaycaster::Raycast(world, position);
+    Graphic* graphic = UiRaycaster::Raycast(canvasIndex.RootCanvases(), position);
     pointerOverUi = graphic != nullptr;
     SceneObject* hovered = graphic != nullptr ? &graphic->GetObject() : nullptr;
     if (hovered == nullptr && worldPicker) {

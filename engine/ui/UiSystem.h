@@ -6,6 +6,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/CanvasIndex.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace engine {
@@ -61,6 +62,8 @@ private:
     std::vector<Canvas*> LayoutFor(const IRenderer* target);
 
     World& world;
+    // A cache of what the scene holds, so asking what is under a point may refresh it.
+    mutable CanvasIndex canvasIndex;
     const IRenderer* fieldRenderer;
     WorldPicker worldPicker;
     PointerRouter router;

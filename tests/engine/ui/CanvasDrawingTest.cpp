@@ -303,5 +303,48 @@ TEST_F(CanvasDrawingTest, ColourMarkupIsDrawnOnlyForLabelsThatAskForIt) {
     EXPECT_EQ(CountPixels(0, 100, 540, 200, IsWhite), 0);
 }
 
+// Runs a change once, inside its next frame: after the UI laid the canvases out at the frame's
+// start, before they are drawn.
+class ChangeInFrame : public Component {
+public:
+    explicit ChangeInFrame(std::function<void()> change) : change(std::move(change)) {}
+    void OnFrame() override {
+        if (change) {
+            std::function<void()> run = std::move(change);
+            change = nullptr;
+            run();
+        }
+    }
+
+private:
+    std::function<void()> change;
+};
+
+TEST_F(CanvasDrawingTest, ACanvasMadeOrSwitchedOffDuringAFrameIsDrawnAsItStandsWhenDrawn) {
+    Panel(canvas->GetObject(), "Back", {0, 0, 1080, 1920}, Grey);
+    Draw();
+    Canvas* front = nullptr;
+    const auto drawnAfter = [&](std::function<void()> change) {
+        world.CreateObject("Change").AddComponent<ChangeInFrame>(std::move(change));
+        Draw();
+        return At(270, 480);
+    };
+
+    EXPECT_TRUE(ColorNear(drawnAfter([&] {
+        front = world.CreateObject("Front").AddComponent<Canvas>();
+        front->sortingOrder = 1;
+        Panel(front->GetObject(), "FrontPanel", {0, 0, 1080, 1920}, Color::Red());
+    }), Color::Red())) << "made";
+    EXPECT_TRUE(ColorNear(drawnAfter([&] { front->SetEnabled(false); }), Grey)) << "disabled";
+    EXPECT_TRUE(ColorNear(drawnAfter([&] { front->SetEnabled(true); }), Color::Red())) << "enabled again";
+    EXPECT_TRUE(ColorNear(drawnAfter([&] { front->sortingOrder = -1; }), Grey)) << "sorted below";
+    EXPECT_TRUE(ColorNear(drawnAfter([&] { canvas->GetObject().SetActive(false); }), Color::Red())) << "the back one deactivated";
+
+    world.Destroy(front->GetObject());
+    Draw();
+    Draw();
+    EXPECT_TRUE(ColorNear(At(270, 480), background)) << "the front one destroyed";
+}
+
 }  // namespace
 }  // namespace engine

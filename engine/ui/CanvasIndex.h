@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class HorizontalLayout;
+class World;
+
+/// The canvases and horizontal layouts on the world's active objects, in scene order, so the UI
+/// need not walk the whole scene for them twice a frame. They are looked up again only when the
+/// world's structure changed (see `World::StructureChanges`), or every time with its caches off.
+class CanvasIndex {
+public:
+    explicit CanvasIndex(const World& world) : world(world) {}
+
+    /// The enabled root canvases, by sorting order, then scene order (see `CanvasWalk::RootCanvases`).
+    std::vector<Canvas*> RootCanvases();
+    /// Every horizontal layout, enabled or not, in scene order.
+    std::vector<HorizontalLayout*> Layouts();
+
+private:
+    void Refresh();
+
+    const World& world;
+    // The world's structure count when the lists were found; none before the first look.
+    std::optional<std::uint64_t> foundAt;
+    std::vector<Canvas*> canvases;
+    std::vector<HorizontalLayout*> layouts;
+};
+
+}  // namespace engine
