@@ -66,6 +66,30 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() { Detach(); }
 
+bool Collider::WorldBounds(Vector2& min, Vector2& max) {
+    if (physics == nullptr || !IsInSimulation()) {
+        return false;
+    }
+    physics->SyncTransforms();
+    if (fixtures.empty()) {
+        return false;
+    }
+    b2AABB box;
+    box.lowerBound = b2Vec2(b2_maxFloat, b2_maxFloat);
+    box.upperBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
+    for (const b2Fixture* fixture : fixtures) {
+        const b2Shape& shape = *fixture->GetShape();
+        for (int child = 0; child < shape.GetChildCount(); ++child) {
+            b2AABB piece;
+            shape.ComputeAABB(&piece, fixture->GetBody()->GetTransform(), child);
+            box.Combine(piece);
+        }
+    }
+    min = Vector2{box.lowerBound.x, box.lowerBound.y};
+    max = Vector2{box.upperBound.x, box.upperBound.y};
+    return true;
+}
+
 void Collider::MarkShapeChanged() {
     shapeChanged = true;
     if (body != nullptr) {

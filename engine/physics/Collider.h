@@ -43,6 +43,9 @@ public:
     void SetOffset(Vector2 value);
     /// The rigidbody this collider moves with; null while it is static.
     Rigidbody* AttachedRigidbody() const;
+    /// The axis-aligned world box around the shape as it stands now; false (and nothing written)
+    /// while the collider has no shape in the simulation.
+    bool WorldBounds(Vector2& min, Vector2& max);
 
     void OnEnable() override;
     void OnDisable() override;

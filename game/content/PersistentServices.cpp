@@ -11,6 +11,8 @@
 #include "game/flow/ChapterManager.h"
 #include "game/flow/CurrencyManager.h"
 #include "game/flow/SaveManager.h"
+#include "game/menu/FBInit.h"
+#include "game/menu/FirebaseSDK.h"
 #include "game/services/AudioManager.h"
 #include "game/services/GhostSkin.h"
 
@@ -24,6 +26,8 @@ void PersistentServices::Build(engine::World& world) {
     world.CreateObject("AudioManager").AddComponent<AudioManager>()->soundDataList = SoundTable::Rows(clips);
     SettingsPanel::Build(world);
     world.CreateObject("GhostSkin").AddComponent<GhostSkin>();
+    world.CreateObject("FBInit").AddComponent<FBInit>();
+    world.CreateObject("FirebaseSDK").AddComponent<FirebaseSDK>();
     // The first skill is the one chosen until the menu chooses another.
     engine::SpriteCache sprites(engine::FileServices::In(world).Assets().SpritesFolder().string());
     auto* skills = world.CreateObject("SkillManager").AddComponent<SkillManager>();
