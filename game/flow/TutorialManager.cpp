@@ -45,6 +45,10 @@ engine::Routine TutorialManager::Cor_StartTutorialDelayed() {
     NextTutorial();
 }
 
+bool TutorialManager::IsCurrentStep(int step) {
+    return instance.IsAlive() && instance->currentTutorialIndex == step;
+}
+
 void TutorialManager::StartTutorial() {
     ShowPanel(true);
     HoldEnemies();

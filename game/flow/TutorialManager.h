@@ -48,6 +48,9 @@ public:
     /// A message phase runs (the start delay or a clear message); swiping is blocked meanwhile.
     bool isTutorial = false;
 
+    /// A tutorial is registered and `step` is its current step.
+    static bool IsCurrentStep(int step);
+
     /// Shows the panel, the dimmer and the message box and holds the enemies still.
     void StartTutorial();
     /// The current step's action has happened: its clear message, then the next step. Ignored
