@@ -21,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/StageEditorScene.h"
 #include "game/content/GameContent.h"
 
 namespace {
@@ -77,7 +78,7 @@ App::App(const AppOptions& appOptions) : options(appOptions) {
         drawing = onDemand.get();
     }
     renderSystem = &world->AddSystem<engine::RenderSystem>(*world, *drawing);
-    world->AddSystem<engine::UiSystem>(*world, drawing);
+    game::StageEditorScene::InstallPointerPicker(world->AddSystem<engine::UiSystem>(*world, drawing), *world);
 
     RegisterGameContent(*world);
     const std::string scene = StartScene(*world, options.scene);

@@ -4,24 +4,16 @@
 #include "game/flow/TutorialManager.h"
 
 namespace game {
-namespace {
-
-bool IsTutorialStep(int step) {
-    return TutorialManager::instance.IsAlive() && TutorialManager::instance->currentTutorialIndex == step;
-}
-
-}  // namespace
-
 void Apple::OnFrame() {
     Enemy::OnFrame();
-    if (IsTutorialStep(3)) {
+    if (TutorialManager::IsCurrentStep(3)) {
         tutorialMidPoint->SetActive(true);
     }
 }
 
 void Apple::TakeDamage(float damage, engine::Vector3 hitPos, float angle, bool isCritical, float shakePower) {
     Enemy::TakeDamage(damage, hitPos, angle, isCritical, shakePower);
-    if (IsTutorialStep(3)) {
+    if (TutorialManager::IsCurrentStep(3)) {
         TutorialManager::instance->CompleteCurrentStep();
     }
 }

@@ -11,14 +11,6 @@
 #include "game/services/ObjectPool.h"
 
 namespace game {
-namespace {
-
-bool IsTutorialStep(int step) {
-    return TutorialManager::instance.IsAlive() && TutorialManager::instance->currentTutorialIndex == step;
-}
-
-}  // namespace
-
 std::vector<Enemy*> Coconut::Linked() const {
     std::vector<Enemy*> linked;
     for (const Link& link : lineDict) {
@@ -41,7 +33,7 @@ void Coconut::OnDisable() {
 
 void Coconut::OnFrame() {
     Enemy::OnFrame();
-    if (IsTutorialStep(3) && tutorialMidPoint) {
+    if (TutorialManager::IsCurrentStep(3) && tutorialMidPoint) {
         tutorialMidPoint->SetActive(true);
     }
     DetectEnemiesAndDrawLines();
@@ -105,7 +97,7 @@ void Coconut::Unlink(const Link& link) {
 
 void Coconut::TakeDamage(float damage, engine::Vector3 hitPos, float angle, bool isCritical, float shakePower) {
     Enemy::TakeDamage(damage, hitPos, angle, isCritical, shakePower);
-    if (IsTutorialStep(3)) {
+    if (TutorialManager::IsCurrentStep(3)) {
         TutorialManager::instance->CompleteCurrentStep();
     }
 }
@@ -122,7 +114,7 @@ engine::Routine Coconut::Cor_Die() {
     co_await Enemy::Cor_Die();
     ClearAllLines();
     ObjectPool::ReturnToPool("Coconut", GetObject());
-    if (IsTutorialStep(4)) {
+    if (TutorialManager::IsCurrentStep(4)) {
         TutorialManager::instance->CompleteCurrentStep();
     }
     if (tutorialMidPoint) {

@@ -8,11 +8,7 @@ void MiniApple::OnTriggerEnter(engine::Collider& other) { OnGroundContact(other,
 
 engine::Routine MiniApple::Cor_Die() {
     co_await Cor_DieAndReturn("MiniApple");
-    if (!TutorialManager::instance.IsAlive()) {
-        co_return;
-    }
-    const int step = TutorialManager::instance->currentTutorialIndex;
-    if (step == 1 || step == 2) {
+    if (TutorialManager::IsCurrentStep(1) || TutorialManager::IsCurrentStep(2)) {
         TutorialManager::instance->CompleteCurrentStep();
     }
 }

@@ -4,6 +4,7 @@
 #include "game/content/BootScene.h"
 #include "game/content/IngameScene.h"
 #include "game/content/MenuScene.h"
+#include "game/content/StageEditorScene.h"
 #include "game/content/TitleScene.h"
 
 // The first scene is registered first, so that a plain launch opens it.
@@ -12,4 +13,5 @@ void RegisterGameContent(engine::World& world) {
     game::BootScene::Register(world);
     game::MenuScene::Register(world);
     game::IngameScene::Register(world);
+    game::StageEditorScene::Register(world);
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/content/BootScene.h"
 #include "game/content/ChapterPage.h"
+#include "game/content/GhostSkinPage.h"
 #include "game/content/MenuWidgets.h"
 #include "game/content/PerkListPage.h"
 #include "game/content/RankingPage.h"
@@ -249,7 +250,7 @@ void Build(engine::World& world, engine::SpriteCache& sprites) {
     SceneObject& upgrade = *pager.pages[0];
     PageTitle(upgrade, kPages[0].title);
     StatsUpgrade& stats = UpgradePage::Build(BelowTitle(upgrade, MenuScene::UpgradeContent, kPageTitleHeight, 900.0f), sprites);
-    BelowTitle(upgrade, MenuScene::SkinContent, kPageTitleHeight + 900.0f, 0.0f);
+    GhostSkinPage::Build(BelowTitle(upgrade, MenuScene::SkinContent, kPageTitleHeight + 900.0f, 0.0f), sprites);
     stats.redDot = &redDot;
 
     SceneObject& skill = *pager.pages[1];

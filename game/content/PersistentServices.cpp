@@ -5,6 +5,7 @@
 #include "engine/io/FileServices.h"
 #include "engine/render/SpriteCache.h"
 #include "game/combat/SkillManager.h"
+#include "game/content/GhostSkinPage.h"
 #include "game/content/SettingsPanel.h"
 #include "game/content/SkillCatalogue.h"
 #include "game/content/SoundTable.h"
@@ -25,7 +26,7 @@ void PersistentServices::Build(engine::World& world) {
     engine::AudioClipCache clips(engine::FileServices::In(world).Assets().Root());
     world.CreateObject("AudioManager").AddComponent<AudioManager>()->soundDataList = SoundTable::Rows(clips);
     SettingsPanel::Build(world);
-    world.CreateObject("GhostSkin").AddComponent<GhostSkin>();
+    world.CreateObject("GhostSkin").AddComponent<GhostSkin>()->currentSkinMaterial = GhostSkinPage::Skins().front();
     world.CreateObject("FBInit").AddComponent<FBInit>();
     world.CreateObject("FirebaseSDK").AddComponent<FirebaseSDK>();
     // The first skill is the one chosen until the menu chooses another.

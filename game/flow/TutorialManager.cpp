@@ -45,6 +45,10 @@ engine::Routine TutorialManager::Cor_StartTutorialDelayed() {
     NextTutorial();
 }
 
+bool TutorialManager::IsCurrentStep(int step) {
+    return instance.IsAlive() && instance->currentTutorialIndex == step;
+}
+
 void TutorialManager::StartTutorial() {
     ShowPanel(true);
     HoldEnemies();
@@ -69,12 +73,11 @@ void TutorialManager::NextTutorial() {
 }
 
 void TutorialManager::CompleteCurrentStep() {
-    if (isTutorial) {
+    // Before the first step and after the clear there is no step to complete.
+    if (isTutorial || !HasStep(currentTutorialIndex)) {
         return;
     }
-    if (HasStep(currentTutorialIndex)) {
-        SetActive(tutorialData[static_cast<std::size_t>(currentTutorialIndex)].tutorialFinger, false);
-    }
+    SetActive(tutorialData[static_cast<std::size_t>(currentTutorialIndex)].tutorialFinger, false);
     ReleaseEnemies();
     StartRoutine(Cor_CompleteAndNext());
 }

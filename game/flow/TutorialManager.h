@@ -48,10 +48,14 @@ public:
     /// A message phase runs (the start delay or a clear message); swiping is blocked meanwhile.
     bool isTutorial = false;
 
+    /// A tutorial is registered and `step` is its current step.
+    static bool IsCurrentStep(int step);
+
     /// Shows the panel, the dimmer and the message box and holds the enemies still.
     void StartTutorial();
     /// The current step's action has happened: its clear message, then the next step. Ignored
-    /// while a message phase runs, so one swipe that hits twice completes one step.
+    /// while a message phase runs, so one swipe that hits twice completes one step, and while no
+    /// step is current (before the first one and after the clear).
     void CompleteCurrentStep();
     /// Begins the next step, or clears the tutorial after the last one.
     void NextTutorial();

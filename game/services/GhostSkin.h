@@ -6,8 +6,9 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class Image;
 class Material;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -18,6 +19,12 @@ public:
     static engine::StrongHandle<GhostSkin> instance;
 
     std::shared_ptr<engine::Material> currentSkinMaterial;
+    /// The menu's skin preview, set by the skin page while it exists.
+    engine::Handle<engine::Image> skinImage;
+
+    /// Shows `mat` on the menu's skin preview (its tint, as UI images draw no shader); nothing
+    /// happens outside the menu.
+    void SkinImageChange(const std::shared_ptr<engine::Material>& mat);
 
     void OnCreate() override;
 };

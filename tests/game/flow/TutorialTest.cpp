@@ -234,6 +234,32 @@ TEST(Tutorial, WithoutStepsTheFirstStepClearsTheTutorialAtOnce) {
     EXPECT_FALSE(run.Tutorial().isTutorial);
 }
 
+// Only a step that is current can be completed: a manager that never started, or one whose
+// steps are over, ignores the call instead of reading a step that is not there.
+TEST(Tutorial, CompletingAStepWhenNoneIsCurrentChangesNothing) {
+    {
+        SCOPED_TRACE("a tutorial after its clear");
+        FirstRun run;
+        TutorialManager& tutorial = run.Tutorial();
+        tutorial.tutorialData.clear();
+        run.game.RealSecondsUntil([&] { return CurrencyManager::instance->tutorialClear; });
+        tutorial.CompleteCurrentStep();
+        EXPECT_FALSE(tutorial.isTutorial) << "no clear message phase begins";
+        run.game.world.RunFrames(static_cast<int>(tutorial.delayAfterComplete * 60.0f) + 30);
+        EXPECT_EQ(tutorial.currentTutorialIndex, -1);
+        EXPECT_FALSE(run.Shown("MessageBox"));
+        EXPECT_FALSE(run.Shown("TutorialPanel"));
+    }
+    {
+        SCOPED_TRACE("a bare manager without steps");
+        engine::World world;
+        auto* bare = world.CreateObject("Tutorial").AddComponent<TutorialManager>();
+        bare->CompleteCurrentStep();
+        EXPECT_FALSE(bare->isTutorial);
+        EXPECT_EQ(bare->currentTutorialIndex, -1);
+    }
+}
+
 // The scene started on its own reads the save only at the profile's first frame, after its own
 // creation: a player who has cleared the tutorial still gets none.
 TEST(Tutorial, ASceneStartedOnItsOwnGivesAPlayerWhoClearedItNoTutorial) {

@@ -25,6 +25,7 @@
 #include "game/combat/Tower.h"
 #include "game/content/BootScene.h"
 #include "game/content/IngameScene.h"
+#include "game/content/StageEditorScene.h"
 #include "game/flow/ChapterManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StageManager.h"
@@ -84,10 +85,14 @@ public:
         world.AddSystem<engine::AudioSystem>(std::move(recorder));
         game::IngameScene::Register(world, SharedSprites());
         game::BootScene::Register(world);
+        game::StageEditorScene::Register(world, SharedSprites());
         world.LoadSceneNow(firstScene);
         // Tests aim through the camera at rest; the shake has tests of its own.
-        game::Setting::instance->isShake = false;
-        game::ChapterManager::instance->currentChapter = chapter;
+        // (The stage editor's scene has neither: the run it opens brings them.)
+        if (game::Setting::instance.IsAlive()) {
+            game::Setting::instance->isShake = false;
+            game::ChapterManager::instance->currentChapter = chapter;
+        }
         world.Frame();  // the profile finds no save and sends the new player to "03.Ingame"
         if (auto* manager = world.FindObjectOfType<game::TutorialManager>(); manager && tutorial == Tutorial::Skipped) {
             world.Destroy(manager->GetObject());
