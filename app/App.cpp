@@ -3,11 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/audio/AudioBackendFactory.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -134,9 +136,8 @@ int App::Run() {
             renderSystem->RequestScreenshot(options.screenshotPath);
             screenshotRequested = true;
         }
-        // Headless, only the pictures written are filled: the one asked for, and the last frame,
-        // which is written when the asked one never came.
-        const bool lastPicture = !options.screenshotPath.empty() && IsLastFrameNext();
+        // Headless, only the pictures written are filled: the frame asked for, or else the last.
+        const bool lastPicture = !options.screenshotPath.empty() && options.screenshotFrame == 0 && IsLastFrameNext();
         if (onDemand != nullptr && (pictureFrame || lastPicture || options.fillEveryFrame)) {
             onDemand->FillNextFrame();
         }
@@ -147,6 +148,13 @@ int App::Run() {
     }
     if (options.screenshotPath.empty()) {
         return 0;
+    }
+    // A picture of another frame than the one asked for would pass for it.
+    if (options.screenshotFrame > 0 && !screenshotRequested) {
+        engine::Log::Error("the run ended after " + std::to_string(engine::Time::FrameCount()) +
+                           " frames, before --screenshot-frame " + std::to_string(options.screenshotFrame) +
+                           ": no picture written");
+        return 1;
     }
     // The renderer logs why a picture could not be written; the run then fails.
     const bool saved = screenshotRequested ? renderSystem->LastScreenshotSaved() : renderer->SavePng(options.screenshotPath);

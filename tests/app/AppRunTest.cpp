@@ -117,16 +117,21 @@ TEST(AppRun, TheExitCodeSaysWhetherTheScreenshotWasWritten) {
     const struct {
         const char* what;
         long frame;
+        double seconds;
         std::filesystem::path path;
         int exitCode;
     } cases[] = {
-        {"a chosen frame", 10, folder / "frame10.png", 0},
-        {"a chosen frame, unwritable", 10, folder / "missing" / "frame10.png", 1},
-        {"the last frame, unwritable", 0, folder / "missing" / "last.png", 1},
+        {"a chosen frame", 10, 0.0, folder / "frame10.png", 0},
+        {"a chosen frame, unwritable", 10, 0.0, folder / "missing" / "frame10.png", 1},
+        {"the last frame, unwritable", 0, 0.0, folder / "missing" / "last.png", 1},
+        {"a chosen frame past the frame limit", 21, 0.0, folder / "frame21.png", 1},
+        {"a chosen frame past the time limit", 16, 0.25, folder / "frame16.png", 1},
+        {"the last frame of the time limit", 15, 0.25, folder / "frame15.png", 0},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.what);
-        AppOptions options = HeadlessRun(20, entry.path);
+        AppOptions options = HeadlessRun(entry.seconds > 0.0 ? 0 : 20, entry.path);
+        options.seconds = entry.seconds;
         options.screenshotFrame = entry.frame;
         App app(options);
         EXPECT_EQ(app.Run(), entry.exitCode);
