@@ -10,9 +10,8 @@ namespace game {
 /// random, and bounces off the walls.
 class Orange : public Enemy {
 public:
-    /// Designer wiring of the private values.
+    /// Designer wiring of the wall mask (the diagonal start keeps its designer value).
     void SetWallMask(engine::LayerMask mask) { bounce.wallMask = mask; }
-    void SetDiagonalStartBelowY(float y) { diagonalStartBelowY = y; }
     engine::Vector2 MoveDir() const { return bounce.moveDir; }
     engine::Vector2 DesiredDir() const { return bounce.desiredDir; }
 
