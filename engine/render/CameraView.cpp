@@ -12,12 +12,6 @@ namespace engine {
 
 namespace {
 constexpr float DegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
-
-// The world z of a transform as Position() gives it, without the parents' matrices.
-float WorldDepth(const Transform& transform) {
-    const Transform* parent = transform.Parent();
-    return parent != nullptr ? WorldDepth(*parent) + transform.LocalPosition().z : transform.LocalPosition().z;
-}
 }  // namespace
 
 CameraView::CameraView(const Camera& camera)
@@ -38,7 +32,7 @@ Vector2 CameraView::ToField(Vector3 world) const {
 }
 
 Affine2D CameraView::ToField(const Transform& transform) const {
-    const float scale = PixelsPerUnit(WorldDepth(transform));
+    const float scale = PixelsPerUnit(transform.Depth());
     // Field = (half size) + (scale, −scale) · turned (world − eye).
     const Vector2 eyeSeen = Seen(eye.XY());
     const Affine2D view{scale * cosine, scale * sine, scale * sine, -scale * cosine,
