@@ -63,13 +63,13 @@ Camera* RenderSystem::MainCamera() {
 }
 
 bool RenderSystem::OrdersUnchanged() const {
-    for (const Item& item : items) {
-        const Renderer& candidate = *item.renderer;
-        if (candidate.sortingOrder != item.innerOrder || candidate.sortingLayerName != item.layerName) {
+    for (const SortedBy& values : sortedBy) {
+        const Renderer& candidate = *values.renderer;
+        if (candidate.sortingOrder != values.order || candidate.sortingLayerName != values.layerName) {
             return false;
         }
-        if (item.group != nullptr &&
-            (item.group->sortingOrder != item.groupOrder || item.group->sortingLayerName != item.groupLayerName)) {
+        if (values.group != nullptr &&
+            (values.group->sortingOrder != values.groupOrder || values.group->sortingLayerName != values.groupLayerName)) {
             return false;
         }
     }
@@ -83,6 +83,7 @@ void RenderSystem::CollectItems() {
     }
     collectedAt = structure;
     items.clear();
+    sortedBy.clear();
     masks.clear();
     groupsNumbered = 0;
     for (const auto& root : world.Roots()) {
@@ -129,7 +130,10 @@ void RenderSystem::AddItem(Renderer& candidate, GroupScope* scope) {
     item.renderer = &candidate;
     item.innerLayer = SortingLayerIndex(candidate.sortingLayerName);
     item.innerOrder = candidate.sortingOrder;
-    item.layerName = candidate.sortingLayerName;
+    SortedBy values;
+    values.renderer = &candidate;
+    values.order = candidate.sortingOrder;
+    values.layerName = candidate.sortingLayerName;
     int layer = item.innerLayer;
     int order = item.innerOrder;
     int group = 0;
@@ -141,13 +145,14 @@ void RenderSystem::AddItem(Renderer& candidate, GroupScope* scope) {
         group = scope->number;
         layer = scope->layer;
         order = scope->group->sortingOrder;
-        item.group = scope->group;
-        item.groupOrder = scope->group->sortingOrder;
-        item.groupLayerName = scope->group->sortingLayerName;
+        values.group = scope->group;
+        values.groupOrder = scope->group->sortingOrder;
+        values.groupLayerName = scope->group->sortingLayerName;
     }
     const int sequence = static_cast<int>(items.size());
     item.sortKey = {Pair(layer, order), Pair(group, item.innerLayer), Pair(item.innerOrder, sequence)};
-    items.push_back(std::move(item));
+    items.push_back(item);
+    sortedBy.push_back(std::move(values));
 }
 
 std::vector<SpriteMask*> RenderSystem::MasksCovering(const Item& item) const {

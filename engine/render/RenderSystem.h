@@ -55,18 +55,24 @@ public:
     Camera* MainCamera();
 
 private:
+    // Small and plain, so that sorting moves little.
     struct Item {
         Renderer* renderer = nullptr;
         int innerLayer = 0;
         int innerOrder = 0;
-        // The sorting values the key was made from, to tell when one changed.
+        /// Layer and order (the group's, in a group), group number, inner layer and order, hierarchy
+        /// sequence, two to a word, each word ordered as its pair.
+        std::array<std::uint64_t, 3> sortKey{};
+    };
+
+    /// The sorting values an item's key was made from, to tell when one changed.
+    struct SortedBy {
+        const Renderer* renderer = nullptr;
+        int order = 0;
         std::string layerName;
         const SortingGroup* group = nullptr;
         int groupOrder = 0;
         std::string groupLayerName;
-        /// Layer and order (the group's, in a group), group number, inner layer and order, hierarchy
-        /// sequence, two to a word, each word ordered as its pair.
-        std::array<std::uint64_t, 3> sortKey{};
     };
 
     /// The nearest enabled sorting group of the objects being walked, numbered when a renderer
@@ -97,6 +103,8 @@ private:
     // The roles of the components of the object being walked.
     std::vector<RenderRoles::Role> objectRoles;
     std::vector<Item> items;
+    // In the order collected.
+    std::vector<SortedBy> sortedBy;
     std::vector<SpriteMask*> masks;
     int groupsNumbered = 0;
     // The world's structure count when the items were collected; none before the first walk.
