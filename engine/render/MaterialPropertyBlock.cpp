@@ -48,6 +48,7 @@ void MaterialPropertyBlock::SetColor(PropertyId id, Color value) {
 void MaterialPropertyBlock::SetVector(PropertyId id, Vector4 value) {
     Store(vectors, id, value);
     Changed();
+    vectorsVersion = version;
 }
 
 std::optional<float> MaterialPropertyBlock::FindFloat(PropertyId id) const { return Find(floats, id); }
@@ -61,6 +62,7 @@ void MaterialPropertyBlock::Clear() {
     colors.clear();
     vectors.clear();
     Changed();
+    vectorsVersion = version;
 }
 
 void MaterialPropertyBlock::Changed() { version = ++lastVersion; }

@@ -49,6 +49,9 @@ public:
     /// until either changes. Two blocks with the same version hold the same values, so what was
     /// read from a block holds while its version stays.
     std::uint64_t Version() const { return version; }
+    /// The same for the vectors alone (a cut piece's outline is all vectors; its glow, a float,
+    /// changes every frame).
+    std::uint64_t VectorsVersion() const { return vectorsVersion; }
 
 private:
     template <typename Value>
@@ -68,6 +71,7 @@ private:
     Values<Vector4> vectors;
     // 0 for every block never changed: all of them are empty.
     std::uint64_t version = 0;
+    std::uint64_t vectorsVersion = 0;
 };
 
 }  // namespace engine

@@ -56,6 +56,10 @@ public:
     PropertySource Source() const {
         return {propertyBlock.Version(), material != nullptr ? material->Properties().Version() : 0};
     }
+    /// The same for the vector values alone.
+    PropertySource VectorSource() const {
+        return {propertyBlock.VectorsVersion(), material != nullptr ? material->Properties().VectorsVersion() : 0};
+    }
     MaterialPreset Preset() const { return material != nullptr ? material->Preset() : MaterialPreset::Sprite; }
     BlendMode Blend() const { return material != nullptr ? material->Blend() : BlendMode::Alpha; }
 

@@ -56,19 +56,31 @@ void SpriteRenderer::Draw(const CameraView& view, IRenderer& renderer) {
 }
 
 const SpriteRenderer::Looks& SpriteRenderer::CurrentLooks() {
-    if (looks.source != Source() || !GetWorld().CachesEnabled()) {
-        ReadLooks();
+    const bool caches = GetWorld().CachesEnabled();
+    if (looks.source != Source() || !caches) {
+        ReadLooks(!caches);
     }
     return looks;
 }
 
-void SpriteRenderer::ReadLooks() {
+void SpriteRenderer::ReadLooks(bool all) {
     looks.source = Source();
     looks.tint = PropertyColor(ColorId, Color::White());
     looks.flash = PropertyColor(FlashColorId, Color::White());
     looks.flashAmount = PropertyFloat(FlashAmountId, 1.0f);
+    const Color glow = PropertyColor(GlowColorId, Color::White());
+    looks.glow = glow.WithAlpha(glow.a * MathUtil::Clamp01(PropertyFloat(GlowFadeId, 0.0f)));
     const int count = static_cast<int>(PropertyFloat(CutCountId, 0.0f));
     const float side = PropertyFloat(SideId, 1.0f);
+    if (all || looks.cutSource != VectorSource() || count != looks.cutCountRead || side != looks.sideRead) {
+        ReadCuts(count, side);
+    }
+}
+
+void SpriteRenderer::ReadCuts(int count, float side) {
+    looks.cutSource = VectorSource();
+    looks.cutCountRead = count;
+    looks.sideRead = side;
     std::size_t cutCount = 0;
     bool cutsDiffer = false;
     for (; static_cast<int>(cutCount) < count && cutCount < looks.cuts.size(); ++cutCount) {
@@ -83,8 +95,6 @@ void SpriteRenderer::ReadLooks() {
         looks.cutCount = cutCount;
         ++looks.cutChanges;
     }
-    const Color glow = PropertyColor(GlowColorId, Color::White());
-    looks.glow = glow.WithAlpha(glow.a * MathUtil::Clamp01(PropertyFloat(GlowFadeId, 0.0f)));
 }
 
 void SpriteRenderer::DrawCut(const CameraView& view, IRenderer& renderer, Color tint, const Looks& current) {

@@ -44,6 +44,10 @@ private:
         Color tint;
         Color flash;
         float flashAmount = 0.0f;
+        // What the cuts were read from: the vectors, the count and the side.
+        std::optional<PropertySource> cutSource;
+        int cutCountRead = 0;
+        float sideRead = 0.0f;
         std::size_t cutCount = 0;
         std::array<HalfPlane, PolygonClipper::MaxHalfPlanes> cuts{};
         /// Goes up whenever a read finds other cuts than the last one did.
@@ -62,7 +66,9 @@ private:
     };
 
     const Looks& CurrentLooks();
-    void ReadLooks();
+    /// Reads the values again; the cuts only when their values changed, unless `all`.
+    void ReadLooks(bool all);
+    void ReadCuts(int count, float side);
     void DrawCut(const CameraView& view, IRenderer& renderer, Color tint, const Looks& current);
 
     Looks looks;
