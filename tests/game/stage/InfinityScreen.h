@@ -33,6 +33,7 @@
 #include "game/flow/ChapterManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/StageManager.h"
+#include "game/services/ObjectPool.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ public:
         LevelManager::instance->maxExp = std::numeric_limits<float>::max();
         // The screen's fruit are the stage's crowd: its own spawns wait while the crowd is full.
         StageManager::instance->infinityMaxAliveEnemies = fruit;
+        ReserveFruit();
         for (int i = 0; i < fruit; ++i) {
             Add(-2.0f + 7.0f * static_cast<float>(i) / static_cast<float>(fruit));
         }
@@ -93,6 +95,8 @@ private:
     // tenth of a second a fruit), so a crowd above 50 falls slower in proportion: each fruit then
     // falls about as far before it is cut, well clear of the ground, at every size of the crowd.
     static constexpr float CrowdFallScale = 50.0f;
+    // Far above the field, where a fruit taken only to fill its pool touches nothing.
+    static constexpr float ReserveY = 100.0f;
 
     static constexpr std::array<EnemyType, 7> PlainKinds = {EnemyType::Apple,     EnemyType::Banana, EnemyType::GoldApple,
                                                             EnemyType::MiniApple, EnemyType::Melon,  EnemyType::AbocadoLength,
@@ -101,6 +105,21 @@ private:
     // A slash across the fruit that the kind takes: the long avocado only from above or below.
     static float SlashAngleFor(const Enemy& enemy) {
         return enemy.GetObject().Name().starts_with("AbocadoLength") ? 0.0f : 90.0f;
+    }
+
+    // The fruit pools are sized for a screen of 50; a larger crowd has them hold their share of
+    // it, with room for the mix to drift, before play, as a stage that keeps it alive needs.
+    void ReserveFruit() {
+        const int each = fruit / 3;
+        for (const EnemyType kind : PlainKinds) {
+            std::vector<engine::SceneObject*> taken;
+            for (int i = 0; i < each; ++i) {
+                taken.push_back(ObjectPool::SpawnFromPool(ToString(kind), {0.0f, ReserveY, 0.0f}));
+            }
+            for (engine::SceneObject* object : taken) {
+                ObjectPool::ReturnToPool(ToString(kind), *object);
+            }
+        }
     }
 
     void Add(float y) {
