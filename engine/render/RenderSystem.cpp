@@ -90,7 +90,12 @@ void RenderSystem::CollectItems() {
         CollectFrom(*root, nullptr);
     }
     // Every key ends in the hierarchy sequence, so the order is total and a plain sort is stable.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.sortKey < b.sortKey; });
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.sortKey[0] != b.sortKey[0]) {
+            return a.sortKey[0] < b.sortKey[0];
+        }
+        return a.sortKey[1] != b.sortKey[1] ? a.sortKey[1] < b.sortKey[1] : a.sortKey[2] < b.sortKey[2];
+    });
 }
 
 void RenderSystem::CollectFrom(const SceneObject& object, GroupScope* scope) {
