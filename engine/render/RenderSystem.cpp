@@ -63,17 +63,9 @@ Camera* RenderSystem::MainCamera() {
 }
 
 bool RenderSystem::OrdersUnchanged() const {
-    for (const SortedBy& values : sortedBy) {
-        const Renderer& candidate = *values.renderer;
-        if (candidate.sortingOrder != values.order || candidate.sortingLayerName != values.layerName) {
-            return false;
-        }
-        if (values.group != nullptr &&
-            (values.group->sortingOrder != values.groupOrder || values.group->sortingLayerName != values.groupLayerName)) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(sortedBy.begin(), sortedBy.end(), [](const SortedBy& values) {
+        return *values.order == values.orderWas && *values.layerName == values.layerNameWas;
+    });
 }
 
 void RenderSystem::CollectItems() {
@@ -136,10 +128,7 @@ void RenderSystem::AddItem(Renderer& candidate, GroupScope* scope) {
     item.renderer = &candidate;
     item.innerLayer = SortingLayerIndex(candidate.sortingLayerName);
     item.innerOrder = candidate.sortingOrder;
-    SortedBy values;
-    values.renderer = &candidate;
-    values.order = candidate.sortingOrder;
-    values.layerName = candidate.sortingLayerName;
+    KeepSortedBy(candidate.sortingOrder, candidate.sortingLayerName);
     int layer = item.innerLayer;
     int order = item.innerOrder;
     int group = 0;
@@ -147,18 +136,23 @@ void RenderSystem::AddItem(Renderer& candidate, GroupScope* scope) {
         if (scope->number == 0) {
             scope->number = ++groupsNumbered;
             scope->layer = SortingLayerIndex(scope->group->sortingLayerName);
+            KeepSortedBy(scope->group->sortingOrder, scope->group->sortingLayerName);
         }
         group = scope->number;
         layer = scope->layer;
         order = scope->group->sortingOrder;
-        values.group = scope->group;
-        values.groupOrder = scope->group->sortingOrder;
-        values.groupLayerName = scope->group->sortingLayerName;
     }
     const int sequence = static_cast<int>(items.size());
     item.sortKey = {Pair(layer, order), Pair(group, item.innerLayer), Pair(item.innerOrder, sequence)};
     items.push_back(item);
-    sortedBy.push_back(std::move(values));
+}
+
+void RenderSystem::KeepSortedBy(const int& order, const std::string& layerName) {
+    SortedBy& values = sortedBy.emplace_back();
+    values.order = &order;
+    values.layerName = &layerName;
+    values.orderWas = order;
+    values.layerNameWas = layerName;
 }
 
 std::vector<SpriteMask*> RenderSystem::MasksCovering(const Item& item) const {

@@ -65,14 +65,13 @@ private:
         std::array<std::uint64_t, 3> sortKey{};
     };
 
-    /// The sorting values an item's key was made from, to tell when one changed.
+    /// A sorting order and layer the keys were made from (a renderer's or a sorting group's), with
+    /// the values they had, to tell when one changed.
     struct SortedBy {
-        const Renderer* renderer = nullptr;
-        int order = 0;
-        std::string layerName;
-        const SortingGroup* group = nullptr;
-        int groupOrder = 0;
-        std::string groupLayerName;
+        const int* order = nullptr;
+        const std::string* layerName = nullptr;
+        int orderWas = 0;
+        std::string layerNameWas;
     };
 
     /// The nearest enabled sorting group of the objects being walked, numbered when a renderer
@@ -88,6 +87,8 @@ private:
     bool OrdersUnchanged() const;
     void CollectFrom(const SceneObject& object, GroupScope* scope);
     void AddItem(Renderer& candidate, GroupScope* scope);
+    /// Keeps a renderer's or group's sorting fields and their values now.
+    void KeepSortedBy(const int& order, const std::string& layerName);
     std::vector<SpriteMask*> MasksCovering(const Item& item) const;
     void DrawMasked(const CameraView& view, const std::vector<SpriteMask*>& masks, std::size_t first, std::size_t end);
     void DrawScene(const Camera& camera);
@@ -103,7 +104,7 @@ private:
     // The roles of the components of the object being walked.
     std::vector<RenderRoles::Role> objectRoles;
     std::vector<Item> items;
-    // In the order collected.
+    // Each renderer's, then each group's the first time it is used.
     std::vector<SortedBy> sortedBy;
     std::vector<SpriteMask*> masks;
     int groupsNumbered = 0;
