@@ -21,7 +21,8 @@ CameraView::CameraView(const Camera& camera)
       halfWidth(camera.PixelWidth() * 0.5f),
       halfHeight(camera.PixelHeight() * 0.5f),
       orthographic(camera.orthographic),
-      unitScale(camera.PixelsPerUnit(1.0f)) {}
+      unitScale(camera.PixelsPerUnit(1.0f)),
+      orthographicView(ViewAt(unitScale)) {}
 
 float CameraView::PixelsPerUnit(float z) const { return orthographic ? unitScale : unitScale / (z - eye.z); }
 
@@ -31,12 +32,15 @@ Vector2 CameraView::ToField(Vector3 world) const {
     return {halfWidth + seen.x * scale, halfHeight - seen.y * scale};
 }
 
-Affine2D CameraView::ToField(const Transform& transform) const {
-    const float scale = PixelsPerUnit(transform.Depth());
+Affine2D CameraView::ViewAt(float scale) const {
     // Field = (half size) + (scale, −scale) · turned (world − eye).
     const Vector2 eyeSeen = Seen(eye.XY());
-    const Affine2D view{scale * cosine, scale * sine, scale * sine, -scale * cosine,
-                        halfWidth - eyeSeen.x * scale, halfHeight + eyeSeen.y * scale};
+    return {scale * cosine, scale * sine, scale * sine, -scale * cosine, halfWidth - eyeSeen.x * scale,
+            halfHeight + eyeSeen.y * scale};
+}
+
+Affine2D CameraView::ToField(const Transform& transform) const {
+    const Affine2D view = orthographic ? orthographicView : ViewAt(PixelsPerUnit(transform.Depth()));
     return view * transform.LocalToWorld();
 }
 

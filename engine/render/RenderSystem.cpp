@@ -89,8 +89,14 @@ void RenderSystem::CollectItems() {
     for (const auto& root : world.Roots()) {
         CollectFrom(*root, nullptr);
     }
-    // Every key ends in the hierarchy sequence, so the order is total and a plain sort is stable.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.sortKey < b.sortKey; });
+    // Every key ends in the hierarchy sequence, so the order is total and any sort gives it; a
+    // merging one is the cheaper here, the items coming in long runs of one key from each pool.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.sortKey[0] != b.sortKey[0]) {
+            return a.sortKey[0] < b.sortKey[0];
+        }
+        return a.sortKey[1] != b.sortKey[1] ? a.sortKey[1] < b.sortKey[1] : a.sortKey[2] < b.sortKey[2];
+    });
 }
 
 void RenderSystem::CollectFrom(const SceneObject& object, GroupScope* scope) {
