@@ -92,8 +92,10 @@ public:
 
 private:
     // A fruit lives about as long as the crowd takes to be cut down at the fixed kill rate (a
-    // tenth of a second a fruit), so a crowd above 50 falls slower in proportion: each fruit then
-    // falls about as far before it is cut, well clear of the ground, at every size of the crowd.
+    // tenth of a second a fruit), so the fall follows the crowd's size: 50 fall at their own
+    // speed, a larger crowd slower in proportion, so each fruit falls about as far before it is
+    // cut, well clear of the ground; a smaller one up to twice as fast, so each new fruit still
+    // comes within reach of the blade before its turn.
     static constexpr float CrowdFallScale = 50.0f;
     // Far above the field, where a fruit taken only to fill its pool touches nothing.
     static constexpr float ReserveY = 100.0f;
@@ -126,7 +128,7 @@ private:
         const EnemyType kind = PlainKinds[static_cast<std::size_t>(engine::Random::Range(0, 7))];
         const float x = engine::Random::Range(-2.4f, 2.4f);
         if (Enemy* enemy = StageManager::instance->enemyFactory->CreateEnemy(kind, {x, y, 0.0f}, 0.0f)) {
-            enemy->fallSpeed *= std::min(1.0f, CrowdFallScale / static_cast<float>(fruit));
+            enemy->fallSpeed *= std::min(2.0f, CrowdFallScale / static_cast<float>(fruit));
             StageManager::instance->aliveEnemies.emplace_back(enemy);
             alive.push_back(enemy);
         }
