@@ -76,6 +76,8 @@ Vector3 Transform::Position() const {
     return {xy.x, xy.y, above.z + localPosition.z};
 }
 
+float Transform::Depth() const { return Placement().z; }
+
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
     if (parent == nullptr) {

@@ -33,6 +33,8 @@ public:
     void SetLocalScale(Vector3 scale);
 
     Vector3 Position() const;
+    /// The world z alone: `Position().z` without placing x and y.
+    float Depth() const;
     void SetPosition(Vector3 position);
     float Rotation() const;
     void SetRotation(float degrees);

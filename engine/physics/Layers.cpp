@@ -60,6 +60,7 @@ void Layers::SetCollision(int layerA, int layerB, bool collide) {
     if (!InRange(layerA) || !InRange(layerB)) {
         throw std::out_of_range("physics layers run from 0 to 31");
     }
+    ++collisionChanges;
     auto set = [&](int row, int column) {
         LayerMask& mask = collisionMasks[static_cast<std::size_t>(row)];
         mask = collide ? (mask | MaskOf(column)) : (mask & ~MaskOf(column));

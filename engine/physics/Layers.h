@@ -36,10 +36,13 @@ public:
     /// triggers on them report contacts. Applies to contacts that begin after the change.
     void SetCollision(int layerA, int layerB, bool collide);
     bool Collide(int layerA, int layerB) const;
+    /// Goes up with every SetCollision; never goes down.
+    std::uint64_t CollisionChanges() const { return collisionChanges; }
 
 private:
     std::array<std::string, MaxLayers> names;
     std::array<LayerMask, MaxLayers> collisionMasks;
+    std::uint64_t collisionChanges = 0;
 };
 
 }  // namespace engine

@@ -18,7 +18,9 @@ TriggerTracker::TriggerTracker(const Layers& layerTable) : layers(&layerTable), 
 TriggerTracker::~TriggerTracker() = default;
 
 void TriggerTracker::Update(const std::vector<Collider*>& colliders, bool fromScratch) {
-    UpdateCandidates(colliders, fromScratch);
+    const bool layersChanged = layers->CollisionChanges() != layerChangesSeen;
+    layerChangesSeen = layers->CollisionChanges();
+    UpdateCandidates(colliders, fromScratch || layersChanged);
     std::vector<Pair> found = FindOverlaps();
     std::vector<Pair> ended;
     std::vector<Pair> next;
@@ -85,9 +87,11 @@ void TriggerTracker::UpdateCandidates(const std::vector<Collider*>& colliders, b
         }
         Shapes& own = it != shapes.end() ? it->second : shapes[collider];
         const std::vector<b2Fixture*>& fixtures = collider->Fixtures();
-        if (own.proxies.empty() || own.shapeVersion != collider->ShapeVersion()) {
+        const int layer = collider->GetObject().Layer();
+        if (own.proxies.empty() || own.shapeVersion != collider->ShapeVersion() || own.layer != layer) {
             DestroyProxies(own);
             own.shapeVersion = collider->ShapeVersion();
+            own.layer = layer;
             for (b2Fixture* fixture : fixtures) {
                 own.proxies.push_back(broadPhase->CreateProxy(fixture->GetAABB(0), collider));
             }
@@ -119,8 +123,10 @@ void TriggerTracker::UpdateCandidates(const std::vector<Collider*>& colliders, b
 void TriggerTracker::AddPair(void* proxyA, void* proxyB) {
     auto* x = static_cast<Collider*>(proxyA);
     auto* y = static_cast<Collider*>(proxyB);
-    // A collider's trigger flag never changes without new fixtures, which come with new boxes.
-    if (x == y || (!x->IsTrigger() && !y->IsTrigger())) {
+    // A collider's trigger flag never changes without new fixtures, which come with new boxes; its
+    // layer not without new boxes either (see UpdateCandidates), nor which layers collide without
+    // finding every candidate again.
+    if (x == y || (!x->IsTrigger() && !y->IsTrigger()) || !layers->Collide(x->GetObject().Layer(), y->GetObject().Layer())) {
         return;
     }
     Collider* a = x->Id() < y->Id() ? x : y;

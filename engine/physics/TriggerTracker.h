@@ -26,8 +26,9 @@ class Layers;
 ///
 /// The search is incremental: a broad phase of its own keeps each shape's box enlarged by a margin,
 /// so only a shape that left its box is looked at again, and the pairs whose boxes overlap are kept
-/// as candidates; each step tests only those exactly. With the world's caches off the candidates
-/// are found afresh every step.
+/// as candidates, unless their layers never collide; each step tests only those exactly. A
+/// collider moved to another layer is looked at again, and a change of which layers collide finds
+/// the candidates afresh. With the world's caches off they are found afresh every step.
 class TriggerTracker {
 public:
     explicit TriggerTracker(const Layers& layers);
@@ -62,6 +63,7 @@ private:
     struct Shapes {
         std::vector<int> proxies;
         std::uint32_t shapeVersion = 0;
+        int layer = 0;
     };
     /// Two colliders whose boxes overlap, the lower id first.
     struct Candidate {
@@ -95,6 +97,8 @@ private:
     std::vector<Candidate> candidates;
     std::vector<Candidate> newCandidates;
     std::vector<Pair> pairs;
+    // The layers' collision changes the candidates were found under.
+    std::uint64_t layerChangesSeen = 0;
 };
 
 }  // namespace engine

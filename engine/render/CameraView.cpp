@@ -12,12 +12,6 @@ namespace engine {
 
 namespace {
 constexpr float DegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
-
-// The world z of a transform as Position() gives it, without the parents' matrices.
-float WorldDepth(const Transform& transform) {
-    const Transform* parent = transform.Parent();
-    return parent != nullptr ? WorldDepth(*parent) + transform.LocalPosition().z : transform.LocalPosition().z;
-}
 }  // namespace
 
 CameraView::CameraView(const Camera& camera)
@@ -27,7 +21,8 @@ CameraView::CameraView(const Camera& camera)
       halfWidth(camera.PixelWidth() * 0.5f),
       halfHeight(camera.PixelHeight() * 0.5f),
       orthographic(camera.orthographic),
-      unitScale(camera.PixelsPerUnit(1.0f)) {}
+      unitScale(camera.PixelsPerUnit(1.0f)),
+      orthographicView(ViewAt(unitScale)) {}
 
 float CameraView::PixelsPerUnit(float z) const { return orthographic ? unitScale : unitScale / (z - eye.z); }
 
@@ -37,12 +32,15 @@ Vector2 CameraView::ToField(Vector3 world) const {
     return {halfWidth + seen.x * scale, halfHeight - seen.y * scale};
 }
 
-Affine2D CameraView::ToField(const Transform& transform) const {
-    const float scale = PixelsPerUnit(WorldDepth(transform));
+Affine2D CameraView::ViewAt(float scale) const {
     // Field = (half size) + (scale, −scale) · turned (world − eye).
     const Vector2 eyeSeen = Seen(eye.XY());
-    const Affine2D view{scale * cosine, scale * sine, scale * sine, -scale * cosine,
-                        halfWidth - eyeSeen.x * scale, halfHeight + eyeSeen.y * scale};
+    return {scale * cosine, scale * sine, scale * sine, -scale * cosine, halfWidth - eyeSeen.x * scale,
+            halfHeight + eyeSeen.y * scale};
+}
+
+Affine2D CameraView::ToField(const Transform& transform) const {
+    const Affine2D view = orthographic ? orthographicView : ViewAt(PixelsPerUnit(transform.Depth()));
     return view * transform.LocalToWorld();
 }
 

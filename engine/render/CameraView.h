@@ -32,6 +32,8 @@ public:
 private:
     /// The world offset from the eye, turned into the camera's frame.
     Vector2 Seen(Vector2 offset) const { return {cosine * offset.x + sine * offset.y, cosine * offset.y - sine * offset.x}; }
+    /// World to field at `scale` pixels per unit.
+    Affine2D ViewAt(float scale) const;
 
     Vector3 eye;
     // Of the camera's rotation.
@@ -42,6 +44,8 @@ private:
     bool orthographic;
     // Pixels per unit for an orthographic camera; at distance 1 for a perspective one.
     float unitScale;
+    // The same at every depth.
+    Affine2D orthographicView;
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -16,6 +16,11 @@ namespace engine {
 /// Names and the `PropertyId`s made from them reach the same values.
 class MaterialPropertyBlock {
 public:
+    MaterialPropertyBlock() = default;
+    // Copied, never moved: a moved-from block would be left emptied under its old version.
+    MaterialPropertyBlock(const MaterialPropertyBlock&) = default;
+    MaterialPropertyBlock& operator=(const MaterialPropertyBlock&) = default;
+
     void SetFloat(PropertyId id, float value);
     void SetColor(PropertyId id, Color value);
     void SetVector(PropertyId id, Vector4 value);
@@ -40,15 +45,33 @@ public:
     bool IsEmpty() const { return floats.empty() && colors.empty() && vectors.empty(); }
     void Clear();
 
+    /// Changes whenever a value is set or the block is cleared; a copy shares its original's
+    /// until either changes. Two blocks with the same version hold the same values, so what was
+    /// read from a block holds while its version stays.
+    std::uint64_t Version() const { return version; }
+    /// The same for the vectors alone (a cut piece's outline is all vectors; its glow, a float,
+    /// changes every frame).
+    std::uint64_t VectorsVersion() const { return vectorsVersion; }
+
 private:
-    // Flat, so that copying a block into one that holds as many values (a renderer's block read,
-    // changed and written back each frame) allocates nothing.
     template <typename Value>
-    using Values = std::vector<std::pair<PropertyId, Value>>;
+    struct Entry {
+        PropertyId id;
+        Value value;
+    };
+    // Flat and plain, so that copying a block into one that holds as many values (a renderer's
+    // block read, changed and written back each frame) allocates nothing and copies memory.
+    template <typename Value>
+    using Values = std::vector<Entry<Value>>;
+
+    void Changed();
 
     Values<float> floats;
     Values<Color> colors;
     Values<Vector4> vectors;
+    // 0 for every block never changed: all of them are empty.
+    std::uint64_t version = 0;
+    std::uint64_t vectorsVersion = 0;
 };
 
 }  // namespace engine

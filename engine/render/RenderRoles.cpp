@@ -1,5 +1,7 @@
 #include "engine/render/RenderRoles.h"
 
+#include <cstdint>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
@@ -8,20 +10,24 @@ namespace engine {
 
 RenderRoles::Role RenderRoles::Of(const Component& component) {
     const std::type_info* type = &typeid(component);
-    const auto known = byClass.find(type);
-    if (known != byClass.end()) {
-        return known->second;
+    ClassRole& slot = byClass[(reinterpret_cast<std::uintptr_t>(type) >> 3) % byClass.size()];
+    if (slot.type != type) {
+        slot = {type, WorkOut(component)};
     }
-    Role role = Role::None;
+    return slot.role;
+}
+
+RenderRoles::Role RenderRoles::WorkOut(const Component& component) {
     if (dynamic_cast<const Renderer*>(&component) != nullptr) {
-        role = Role::Renderer;
-    } else if (dynamic_cast<const SpriteMask*>(&component) != nullptr) {
-        role = Role::Mask;
-    } else if (dynamic_cast<const SortingGroup*>(&component) != nullptr) {
-        role = Role::Group;
+        return Role::Renderer;
     }
-    byClass.emplace(type, role);
-    return role;
+    if (dynamic_cast<const SpriteMask*>(&component) != nullptr) {
+        return Role::Mask;
+    }
+    if (dynamic_cast<const SortingGroup*>(&component) != nullptr) {
+        return Role::Group;
+    }
+    return Role::None;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <typeinfo>
-#include <unordered_map>
 
 namespace engine {
 
@@ -17,7 +17,16 @@ public:
     Role Of(const Component& component);
 
 private:
-    std::unordered_map<const std::type_info*, Role> byClass;
+    struct ClassRole {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
+
+    static Role WorkOut(const Component& component);
+
+    // One slot per class, picked by its type_info's address: a few loads where a hash map costs
+    // a call. A class finding another in its slot works its role out again and takes the slot.
+    std::array<ClassRole, 256> byClass{};
 };
 
 }  // namespace engine

@@ -63,17 +63,9 @@ Camera* RenderSystem::MainCamera() {
 }
 
 bool RenderSystem::OrdersUnchanged() const {
-    for (const Item& item : items) {
-        const Renderer& candidate = *item.renderer;
-        if (candidate.sortingOrder != item.innerOrder || candidate.sortingLayerName != item.layerName) {
-            return false;
-        }
-        if (item.group != nullptr &&
-            (item.group->sortingOrder != item.groupOrder || item.group->sortingLayerName != item.groupLayerName)) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(sortedBy.begin(), sortedBy.end(), [](const SortedBy& values) {
+        return *values.order == values.orderWas && *values.layerName == values.layerNameWas;
+    });
 }
 
 void RenderSystem::CollectItems() {
@@ -83,13 +75,20 @@ void RenderSystem::CollectItems() {
     }
     collectedAt = structure;
     items.clear();
+    sortedBy.clear();
     masks.clear();
     groupsNumbered = 0;
     for (const auto& root : world.Roots()) {
         CollectFrom(*root, nullptr);
     }
-    // Every key ends in the hierarchy sequence, so the order is total and a plain sort is stable.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.sortKey < b.sortKey; });
+    // Every key ends in the hierarchy sequence, so the order is total and any sort gives it; a
+    // merging one is the cheaper here, the items coming in long runs of one key from each pool.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.sortKey[0] != b.sortKey[0]) {
+            return a.sortKey[0] < b.sortKey[0];
+        }
+        return a.sortKey[1] != b.sortKey[1] ? a.sortKey[1] < b.sortKey[1] : a.sortKey[2] < b.sortKey[2];
+    });
 }
 
 void RenderSystem::CollectFrom(const SceneObject& object, GroupScope* scope) {
@@ -129,7 +128,7 @@ void RenderSystem::AddItem(Renderer& candidate, GroupScope* scope) {
     item.renderer = &candidate;
     item.innerLayer = SortingLayerIndex(candidate.sortingLayerName);
     item.innerOrder = candidate.sortingOrder;
-    item.layerName = candidate.sortingLayerName;
+    KeepSortedBy(candidate.sortingOrder, candidate.sortingLayerName);
     int layer = item.innerLayer;
     int order = item.innerOrder;
     int group = 0;
@@ -137,17 +136,23 @@ void RenderSystem::AddItem(Renderer& candidate, GroupScope* scope) {
         if (scope->number == 0) {
             scope->number = ++groupsNumbered;
             scope->layer = SortingLayerIndex(scope->group->sortingLayerName);
+            KeepSortedBy(scope->group->sortingOrder, scope->group->sortingLayerName);
         }
         group = scope->number;
         layer = scope->layer;
         order = scope->group->sortingOrder;
-        item.group = scope->group;
-        item.groupOrder = scope->group->sortingOrder;
-        item.groupLayerName = scope->group->sortingLayerName;
     }
     const int sequence = static_cast<int>(items.size());
     item.sortKey = {Pair(layer, order), Pair(group, item.innerLayer), Pair(item.innerOrder, sequence)};
-    items.push_back(std::move(item));
+    items.push_back(item);
+}
+
+void RenderSystem::KeepSortedBy(const int& order, const std::string& layerName) {
+    SortedBy& values = sortedBy.emplace_back();
+    values.order = &order;
+    values.layerName = &layerName;
+    values.orderWas = order;
+    values.layerNameWas = layerName;
 }
 
 std::vector<SpriteMask*> RenderSystem::MasksCovering(const Item& item) const {

@@ -55,18 +55,23 @@ public:
     Camera* MainCamera();
 
 private:
+    // Small and plain, so that sorting moves little.
     struct Item {
         Renderer* renderer = nullptr;
         int innerLayer = 0;
         int innerOrder = 0;
-        // The sorting values the key was made from, to tell when one changed.
-        std::string layerName;
-        const SortingGroup* group = nullptr;
-        int groupOrder = 0;
-        std::string groupLayerName;
         /// Layer and order (the group's, in a group), group number, inner layer and order, hierarchy
         /// sequence, two to a word, each word ordered as its pair.
         std::array<std::uint64_t, 3> sortKey{};
+    };
+
+    /// A sorting order and layer the keys were made from (a renderer's or a sorting group's), with
+    /// the values they had, to tell when one changed.
+    struct SortedBy {
+        const int* order = nullptr;
+        const std::string* layerName = nullptr;
+        int orderWas = 0;
+        std::string layerNameWas;
     };
 
     /// The nearest enabled sorting group of the objects being walked, numbered when a renderer
@@ -82,6 +87,8 @@ private:
     bool OrdersUnchanged() const;
     void CollectFrom(const SceneObject& object, GroupScope* scope);
     void AddItem(Renderer& candidate, GroupScope* scope);
+    /// Keeps a renderer's or group's sorting fields and their values now.
+    void KeepSortedBy(const int& order, const std::string& layerName);
     std::vector<SpriteMask*> MasksCovering(const Item& item) const;
     void DrawMasked(const CameraView& view, const std::vector<SpriteMask*>& masks, std::size_t first, std::size_t end);
     void DrawScene(const Camera& camera);
@@ -97,6 +104,8 @@ private:
     // The roles of the components of the object being walked.
     std::vector<RenderRoles::Role> objectRoles;
     std::vector<Item> items;
+    // Each renderer's, then each group's the first time it is used.
+    std::vector<SortedBy> sortedBy;
     std::vector<SpriteMask*> masks;
     int groupsNumbered = 0;
     // The world's structure count when the items were collected; none before the first walk.

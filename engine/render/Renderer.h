@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,20 @@ public:
     }
     Vector4 PropertyVector(std::string_view name, Vector4 fallback) const {
         return PropertyVector(PropertyId(name), fallback);
+    }
+    /// Where the property values come from: changes whenever a value this renderer reads may
+    /// have (its own block's version and its material's; see `MaterialPropertyBlock::Version`).
+    struct PropertySource {
+        std::uint64_t own = 0;
+        std::uint64_t material = 0;
+        bool operator==(const PropertySource&) const = default;
+    };
+    PropertySource Source() const {
+        return {propertyBlock.Version(), material != nullptr ? material->Properties().Version() : 0};
+    }
+    /// The same for the vector values alone.
+    PropertySource VectorSource() const {
+        return {propertyBlock.VectorsVersion(), material != nullptr ? material->Properties().VectorsVersion() : 0};
     }
     MaterialPreset Preset() const { return material != nullptr ? material->Preset() : MaterialPreset::Sprite; }
     BlendMode Blend() const { return material != nullptr ? material->Blend() : BlendMode::Alpha; }

@@ -49,9 +49,12 @@ void SlicedSprite::Draw(IRenderer& renderer, const Sprite& sprite, std::span<con
     for (const ClipVertex& corner : polygon) {
         vertices.push_back({corner.position, color, corner.uv});
     }
-    indices.clear();
-    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
-        indices.insert(indices.end(), {0, i, i + 1});
+    // A fan's triangles depend on its corner count alone.
+    if (indices.size() != 3 * (polygon.size() - 2)) {
+        indices.clear();
+        for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
+            indices.insert(indices.end(), {0, i, i + 1});
+        }
     }
     const Texture* texture = &sprite.GetTexture();
     renderer.DrawGeometry({texture, vertices, indices, blend, false});

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/MathUtil.h"
+#include "engine/core/World.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/PolygonClipper.h"
@@ -34,10 +35,11 @@ void SpriteRenderer::Draw(const CameraView& view, IRenderer& renderer) {
     if (sprite == nullptr) {
         return;
     }
-    const Color tint = color * PropertyColor(ColorId, Color::White());
+    const Looks& current = CurrentLooks();
+    const Color tint = color * current.tint;
     const MaterialPreset preset = Preset();
     if (preset == MaterialPreset::SpriteCut) {
-        DrawCut(view, renderer, tint);
+        DrawCut(view, renderer, tint, current);
         return;
     }
     QuadDraw quad = view.SpriteQuad(*sprite, GetTransform(), flipX, flipY, tint);
@@ -47,37 +49,59 @@ void SpriteRenderer::Draw(const CameraView& view, IRenderer& renderer) {
     if (preset != MaterialPreset::HitFlash) {
         return;
     }
-    const Color flash = PropertyColor(FlashColorId, Color::White());
-    const float amount = PropertyFloat(FlashAmountId, 1.0f);
-    quad.color = flash.WithAlpha(flash.a * amount * MathUtil::Clamp01(tint.a));
+    quad.color = current.flash.WithAlpha(current.flash.a * current.flashAmount * MathUtil::Clamp01(tint.a));
     quad.blend = BlendMode::Alpha;
     quad.silhouette = true;
     renderer.DrawQuad(quad);
 }
 
-bool SpriteRenderer::CutShape::operator==(const CutShape& other) const {
-    if (sprite != other.sprite || flipX != other.flipX || flipY != other.flipY || count != other.count) {
-        return false;
+const SpriteRenderer::Looks& SpriteRenderer::CurrentLooks() {
+    const bool caches = GetWorld().CachesEnabled();
+    if (looks.source != Source() || !caches) {
+        ReadLooks(!caches);
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (cuts[i].point != other.cuts[i].point || cuts[i].direction != other.cuts[i].direction) {
-            return false;
-        }
-    }
-    return true;
+    return looks;
 }
 
-void SpriteRenderer::DrawCut(const CameraView& view, IRenderer& renderer, Color tint) {
+void SpriteRenderer::ReadLooks(bool all) {
+    looks.source = Source();
+    looks.tint = PropertyColor(ColorId, Color::White());
+    looks.flash = PropertyColor(FlashColorId, Color::White());
+    looks.flashAmount = PropertyFloat(FlashAmountId, 1.0f);
+    const Color glow = PropertyColor(GlowColorId, Color::White());
+    looks.glow = glow.WithAlpha(glow.a * MathUtil::Clamp01(PropertyFloat(GlowFadeId, 0.0f)));
     const int count = static_cast<int>(PropertyFloat(CutCountId, 0.0f));
     const float side = PropertyFloat(SideId, 1.0f);
-    CutShape shape{sprite.get(), flipX, flipY};
-    for (; static_cast<int>(shape.count) < count && shape.count < shape.cuts.size(); ++shape.count) {
-        const Vector4 point = PropertyVector(CutPointIds[shape.count], {});
-        const Vector4 direction = PropertyVector(CutDirIds[shape.count], {});
-        shape.cuts[shape.count] = {point.XY(), direction.XY() * side};
+    if (all || looks.cutSource != VectorSource() || count != looks.cutCountRead || side != looks.sideRead) {
+        ReadCuts(count, side);
     }
-    if (!(shape == cutShape) || cutShape.sprite == nullptr) {
-        const std::span<ClipVertex> outline = sliced.Polygon(*sprite, std::span(shape.cuts.data(), shape.count), flipX, flipY);
+}
+
+void SpriteRenderer::ReadCuts(int count, float side) {
+    looks.cutSource = VectorSource();
+    looks.cutCountRead = count;
+    looks.sideRead = side;
+    std::size_t cutCount = 0;
+    bool cutsDiffer = false;
+    for (; static_cast<int>(cutCount) < count && cutCount < looks.cuts.size(); ++cutCount) {
+        const Vector4 point = PropertyVector(CutPointIds[cutCount], {});
+        const Vector4 direction = PropertyVector(CutDirIds[cutCount], {});
+        const HalfPlane cut{point.XY(), direction.XY() * side};
+        HalfPlane& kept = looks.cuts[cutCount];
+        cutsDiffer = cutsDiffer || cut.point != kept.point || cut.direction != kept.direction;
+        kept = cut;
+    }
+    if (cutsDiffer || cutCount != looks.cutCount) {
+        looks.cutCount = cutCount;
+        ++looks.cutChanges;
+    }
+}
+
+void SpriteRenderer::DrawCut(const CameraView& view, IRenderer& renderer, Color tint, const Looks& current) {
+    const CutShape shape{sprite.get(), flipX, flipY, current.cutChanges};
+    if (!(shape == cutShape)) {
+        const std::span<ClipVertex> outline =
+            sliced.Polygon(*sprite, std::span(current.cuts.data(), current.cutCount), flipX, flipY);
         cutOutline.assign(outline.begin(), outline.end());
         cutShape = shape;
     }
@@ -86,9 +110,7 @@ void SpriteRenderer::DrawCut(const CameraView& view, IRenderer& renderer, Color 
     for (const ClipVertex& corner : cutOutline) {
         fieldOutline.push_back({toField.Apply(corner.position), corner.uv});
     }
-    const Color glow = PropertyColor(GlowColorId, Color::White());
-    const float glowAmount = MathUtil::Clamp01(PropertyFloat(GlowFadeId, 0.0f));
-    sliced.Draw(renderer, *sprite, fieldOutline, tint, Blend(), glow.WithAlpha(glow.a * glowAmount));
+    sliced.Draw(renderer, *sprite, fieldOutline, tint, Blend(), current.glow);
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -36,18 +38,40 @@ public:
     void Draw(const CameraView& view, IRenderer& renderer) override;
 
 private:
+    /// The property values the presets read, read again only when their source changed.
+    struct Looks {
+        std::optional<PropertySource> source;
+        Color tint;
+        Color flash;
+        float flashAmount = 0.0f;
+        // What the cuts were read from: the vectors, the count and the side.
+        std::optional<PropertySource> cutSource;
+        int cutCountRead = 0;
+        float sideRead = 0.0f;
+        std::size_t cutCount = 0;
+        std::array<HalfPlane, PolygonClipper::MaxHalfPlanes> cuts{};
+        /// Goes up whenever a read finds other cuts than the last one did.
+        std::uint64_t cutChanges = 0;
+        /// "_GlowColor" at the glow's strength.
+        Color glow;
+    };
+
     /// What a cut piece's outline depends on.
     struct CutShape {
         const Sprite* sprite = nullptr;
         bool flipX = false;
         bool flipY = false;
-        std::size_t count = 0;
-        std::array<HalfPlane, PolygonClipper::MaxHalfPlanes> cuts{};
-        bool operator==(const CutShape& other) const;
+        std::uint64_t cutChanges = 0;
+        bool operator==(const CutShape&) const = default;
     };
 
-    void DrawCut(const CameraView& view, IRenderer& renderer, Color tint);
+    const Looks& CurrentLooks();
+    /// Reads the values again; the cuts only when their values changed, unless `all`.
+    void ReadLooks(bool all);
+    void ReadCuts(int count, float side);
+    void DrawCut(const CameraView& view, IRenderer& renderer, Color tint, const Looks& current);
 
+    Looks looks;
     // Draws the cut material's piece.
     SlicedSprite sliced;
     // The piece's outline in its own space, clipped again only when its cuts or sprite change.

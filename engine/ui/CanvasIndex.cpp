@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasIndex.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
@@ -25,8 +26,22 @@ void CanvasIndex::Refresh() {
         return;
     }
     foundAt = structure;
-    canvases = world.FindObjectsOfType<Canvas>();
-    layouts = world.FindObjectsOfType<HorizontalLayout>();
+    canvases.clear();
+    layouts.clear();
+    for (const auto& root : world.Roots()) {
+        FindIn(*root);
+    }
+}
+
+void CanvasIndex::FindIn(const SceneObject& object) {
+    if (object.IsDestroyed() || !object.IsActiveInScene()) {
+        return;
+    }
+    object.AppendComponents(canvases);
+    object.AppendComponents(layouts);
+    for (const auto& child : object.Children()) {
+        FindIn(*child);
+    }
 }
 
 }  // namespace engine

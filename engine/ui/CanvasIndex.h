@@ -7,6 +7,7 @@
 namespace engine {
 
 class Canvas;
+class SceneObject;
 class HorizontalLayout;
 class World;
 
@@ -24,6 +25,8 @@ public:
 
 private:
     void Refresh();
+    /// Both lists' entries on `object` and below it, in one walk.
+    void FindIn(const SceneObject& object);
 
     const World& world;
     // The world's structure count when the lists were found; none before the first look.

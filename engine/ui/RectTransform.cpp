@@ -63,8 +63,10 @@ void RectTransform::SetLayout(Vector2 newAnchorMin, Vector2 newAnchorMax, Vector
 
 void RectTransform::StretchToParent() { SetLayout({0.0f, 0.0f}, {1.0f, 1.0f}, pivot, {}, {}); }
 
-Rect RectTransform::LocalRect() const {
-    const Vector2 size = Place(ParentRect(), anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta).size;
+Rect RectTransform::LocalRect() const { return RectWithin(ParentRect()); }
+
+Rect RectTransform::RectWithin(const Rect& parentRect) const {
+    const Vector2 size = Place(parentRect, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta).size;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -110,28 +112,29 @@ bool RectTransform::IsDrivenByCanvas() const {
     return canvas != nullptr && canvas->IsRoot();
 }
 
-void RectTransform::ApplyOwn() {
-    if (IsDrivenByCanvas()) {
-        return;
+void RectTransform::ApplyWithin(const Rect& parentRect) {
+    if (!IsDrivenByCanvas()) {
+        Transform& transform = GetTransform();
+        const Vector3 local = transform.LocalPosition();
+        if (hasWritten && local.XY() != written) {
+            anchoredPosition += local.XY() - written;
+        }
+        const Vector2 position = Place(parentRect, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta).pivotPosition;
+        // Written only when it moves, so that the placements below stay kept.
+        if (position != local.XY()) {
+            transform.SetLocalPosition({position.x, position.y, local.z});
+        }
+        written = position;
+        hasWritten = true;
     }
-    Transform& transform = GetTransform();
-    const Vector3 local = transform.LocalPosition();
-    if (hasWritten && local.XY() != written) {
-        anchoredPosition += local.XY() - written;
-    }
-    const Vector2 position = Place(ParentRect(), anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta).pivotPosition;
-    transform.SetLocalPosition({position.x, position.y, local.z});
-    written = position;
-    hasWritten = true;
-}
-
-void RectTransform::Apply() {
-    ApplyOwn();
+    const Rect own = RectWithin(parentRect);
     for (const auto& child : GetObject().Children()) {
         if (auto* rect = child->GetComponent<RectTransform>()) {
-            rect->Apply();
+            rect->ApplyWithin(own);
         }
     }
 }
+
+void RectTransform::Apply() { ApplyWithin(ParentRect()); }
 
 }  // namespace engine

@@ -69,7 +69,10 @@ public:
 
 private:
     Rect ParentRect() const;
-    void ApplyOwn();
+    /// The rectangle in its own space within `parentRect`, its parent's.
+    Rect RectWithin(const Rect& parentRect) const;
+    /// `Apply` with the parent's rectangle known.
+    void ApplyWithin(const Rect& parentRect);
     // A root canvas places its own transform.
     bool IsDrivenByCanvas() const;
 

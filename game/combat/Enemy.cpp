@@ -202,8 +202,8 @@ void Enemy::OnDie() {
         }
     }
     ReturnAllSheaths();
-    SpriteCutSpawner* spawner = GetWorld().FindObjectOfType<SpriteCutSpawner>();
-    if (spawner != nullptr && sr) {
+    const engine::StrongHandle<SpriteCutSpawner>& spawner = SpriteCutSpawner::instance;
+    if (spawner.IsAlive() && spawner->IsActiveAndEnabled() && sr) {
         const std::size_t n = std::min<std::size_t>(SpriteCutSpawner::MAX_CUTS, cutPoints.size());
         spawner->SpawnMultiCut(sr->sprite, std::span(cutPoints).first(n), std::span(cutDirs).first(n),
                                &GetTransform());

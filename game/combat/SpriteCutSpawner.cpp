@@ -13,6 +13,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/services/ObjectPool.h"
+#include "game/services/Singleton.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,10 @@ namespace {
 std::string PropertyName(const char* prefix, int index) { return prefix + std::to_string(index); }
 
 }  // namespace
+
+engine::StrongHandle<SpriteCutSpawner> SpriteCutSpawner::instance;
+
+void SpriteCutSpawner::OnCreate() { Singleton::Claim(instance, *this); }
 
 void SpriteCutSpawner::SpawnMultiCut(std::shared_ptr<const engine::Sprite> sprite,
                                      std::span<const engine::Vector2> cutPoints,

@@ -23,10 +23,14 @@ namespace game {
 /// Breaks a dying enemy's sprite into pooled pieces along the cuts the blade left on it. Each
 /// piece shows the whole sprite through the cut material, told every cut line and which side of
 /// it this piece keeps; the pieces jump apart under physics, glow, fade and return to the pool
-/// "SpriteCutPiece" on their own. The scene holds one spawner; failures are logged at error level
-/// and skip the call (or the one piece).
+/// "SpriteCutPiece" on their own. The scene holds one spawner: the first living one wins, a later
+/// one destroys its own object. Failures are logged at error level and skip the call (or the one
+/// piece).
 class SpriteCutSpawner : public engine::Component {
 public:
+    /// The scene's spawner, which every dying enemy asks for its pieces.
+    static engine::StrongHandle<SpriteCutSpawner> instance;
+
     static constexpr int MAX_CUTS = 8;
     static constexpr const char* PIECE_POOL_TAG = "SpriteCutPiece";
 
@@ -47,6 +51,8 @@ public:
     /// keeps one side of the line through a point along its direction.
     void SpawnMultiCut(std::shared_ptr<const engine::Sprite> sprite, std::span<const engine::Vector2> cutPoints,
                        std::span<const engine::Vector2> cutDirs, engine::Transform* parent);
+
+    void OnCreate() override;
 
 private:
     using CutArray = std::array<engine::Vector4, MAX_CUTS>;

@@ -15,18 +15,19 @@ struct PoolRow {
     int count;
 };
 
-// Enough of each to cover a crowded stage, and a full Infinity Mode screen of 50, without
-// growing during play.
+// Enough of each to cover a crowded stage, and a full Infinity Mode screen of 50 cut down ten a
+// second, without growing during play: then about 28 kills' effects are in flight at once (eight
+// pieces for 2.75 s, five coins, three orbs that may touch the bar more than once each).
 constexpr PoolRow kPools[] = {
     {"Apple", 20},          {"Banana", 20},         {"GoldApple", 20},       {"MiniApple", 20},
     {"Melon", 20},          {"AbocadoLength", 20},  {"AbocadoWidth", 20},    {"WaterMelon", 10},
     {"Orange", 10},         {"Grape", 10},          {"Coconut", 10},         {"GrapeKernel", 30},
     {"WaterMelonPiece", 20}, {"AttackBoomEffect", 5}, {"BlockText", 10},     {"DamageText", 30},
     {"CriticalDamageText", 15}, {"HitEffect", 20},  {"CriticalHitEffect", 10}, {"BoomEffect", 10},
-    {"Dagger", 20},         {"EXP", 80},            {"EXPEffect", 25},       {"Gold", 40},
+    {"Dagger", 20},         {"EXP", 100},            {"EXPEffect", 160},       {"Gold", 90},
     {"Sheath", 30},         {"Wave", 10},           {"SwordWave", 10},       {"CriticalSwordWave", 10},
     {"GhostSwordWave", 10}, {"SkillWave", 20},      {"SkillGhost", 20},      {"ShadowSwordWave", 10},
-    {"SpriteCutPiece", 64}, {"AudioObject", 32},    {"PetBullet", 20},       {"IcePetBullet", 20},
+    {"SpriteCutPiece", 240}, {"AudioObject", 32},    {"PetBullet", 20},       {"IcePetBullet", 20},
     {"Ghost", 20},
 };
 

@@ -189,6 +189,11 @@ void BuildField(engine::World& world, SpriteCache& sprites, StageManager& stage)
     stage.goldDungeonBackground = background("GoldDungeonBackground", "FieldBackgroundGoldDungeon.svg");
     stage.infinityBackground = background("InfinityBackground", "FieldBackgroundInfinity.svg");
 
+    // No fruit reacts to touching another, so the crowd's fruit never meet each other: a full
+    // screen overlaps nearly every pair.
+    engine::Layers& layers = engine::PhysicsWorld::Of(world).GetLayers();
+    const int fruit = layers.Add("Enemy");
+    layers.SetCollision(fruit, fruit, false);
     SceneObject& ground = Barrier(world, "Ground", "Ground", {0.0f, kGroundY, 0.0f}, kGroundSize);
     auto* groundLook = ground.AddComponent<engine::SpriteRenderer>();
     groundLook->sprite = sprites.Load("Ground.svg");

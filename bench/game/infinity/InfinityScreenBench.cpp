@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/flow/StageManager.h"
 #include "tests/game/stage/InfinityScreen.h"
@@ -48,6 +49,7 @@ void InfinityScreen(benchmark::State& state) {
     std::vector<double> frameSeconds;
     int createdAfterWarmUp = 0;
     bool landed = false;
+    bool stoodStill = false;
     for (auto _ : state) {
         game::InfinityScreen screen(engine::AssetPaths(SLASHFALL_BUILT_ASSETS), data, fruit, drawn);
         frameSeconds.clear();
@@ -63,6 +65,7 @@ void InfinityScreen(benchmark::State& state) {
         }
         createdAfterWarmUp = screen.SceneObjects() - objectsAfterWarmUp;
         landed = game::StageManager::instance->isGameOver;
+        stoodStill = engine::Time::TimeScale() == 0.0f;
         double total = 0.0;
         for (const double seconds : frameSeconds) {
             total += seconds;
@@ -71,6 +74,8 @@ void InfinityScreen(benchmark::State& state) {
     }
     if (landed) {
         state.SkipWithError("a fruit reached the ground: the screen did not hold");
+    } else if (stoodStill) {
+        state.SkipWithError("the game was paused: the screen measured no play");
     }
     // The first lives of pooled objects (their creation calls) fall in the warm-up.
     const double worstAfterWarmUp = *std::max_element(frameSeconds.begin() + WarmUpFrames, frameSeconds.end());

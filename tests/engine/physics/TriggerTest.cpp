@@ -322,6 +322,15 @@ void GroundAndBlade(PhysicsScene& scene, Journal& journal, Vector2 bladeAt) {
     blade.GetObject().AddComponent<Listener>(journal, "blade", true);
 }
 
+// The blade rests on the ground from the start, on a layer that does not collide with the ground's.
+void BladeApartOnTheGround(PhysicsScene& scene, Journal& journal) {
+    GroundAndBlade(scene, journal, {0.0f, 1.2f});
+    Layers& layers = scene.physics.GetLayers();
+    const int apart = layers.Add("Apart");
+    layers.SetCollision(0, apart, false);
+    Named(scene, "blade").SetLayer(apart);
+}
+
 const Lines BothEnter{"ground.enter(blade)", "blade.enter(ground)"};
 const Lines BothStay{"ground.stay(blade)", "blade.stay(ground)"};
 const Lines BothExit{"ground.exit(blade)", "blade.exit(ground)"};
@@ -403,6 +412,23 @@ const MovingPairCase MovingPairCases[] = {
      },
      Joined({During(0, 0, BothEnter), During(1, 1, BothStay), During(2, 2, BothExit), During(4, 4, BothEnter),
              During(5, 5, BothStay), During(6, 6, BothExit), During(7, 7, BothEnter), During(8, 9, BothStay)})},
+    {"touching on a layer apart, then moved onto one that collides",
+     [](PhysicsScene& s, Journal& j) { BladeApartOnTheGround(s, j); },
+     [](PhysicsScene& s, int frame) {
+         if (frame == 3) {
+             Named(s, "blade").SetLayer(0);
+         }
+     },
+     Joined({During(3, 3, BothEnter), During(4, 9, BothStay)})},
+    {"touching on a layer apart, then the layers collide",
+     [](PhysicsScene& s, Journal& j) { BladeApartOnTheGround(s, j); },
+     [](PhysicsScene& s, int frame) {
+         if (frame == 3) {
+             Layers& layers = s.physics.GetLayers();
+             layers.SetCollision(0, layers.NameToLayer("Apart"), true);
+         }
+     },
+     Joined({During(3, 3, BothEnter), During(4, 9, BothStay)})},
 };
 
 TEST(TriggerPairs, MovingPairsEnterStayAndExitAsTheyTouch) {

@@ -25,7 +25,9 @@ TEST(MaterialPropertyBlock, SettingAgainReplacesAndCopiesStandAlone) {
     block.SetFloat("_GlowFade", 0.25f);
     block.SetInt("_CutCount", 3);
     MaterialPropertyBlock copy = block;
+    EXPECT_EQ(copy.Version(), block.Version()) << "a copy holds the same values";
     copy.SetFloat("_GlowFade", 0.75f);
+    EXPECT_NE(copy.Version(), block.Version());
 
     EXPECT_EQ(copy.GetFloat("_GlowFade"), 0.75f);
     EXPECT_EQ(copy.GetInt("_CutCount"), 3);

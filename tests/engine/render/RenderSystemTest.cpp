@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -343,6 +345,87 @@ TEST_F(RenderSystemTest, TrailFollowsItsObjectAndForgetsOldPoints) {
     world.Frame();
     EXPECT_EQ(trail->PositionCount(), 1) << "closer than minVertexDistance to the last point";
     EXPECT_EQ(renderer.Kinds().back(), "geometry") << "the head joins the last point";
+}
+
+// Four sprites, the last two in a sorting group, drawn by a world whose caches are on or off:
+// with them off the list is collected and sorted afresh for every draw.
+struct SortedScene {
+    explicit SortedScene(bool caches) {
+        world.SetCachesEnabled(caches);
+        system.SetSortingLayers({"Back", "Default", "Front"});
+        SceneObject& eye = world.CreateObject("Main Camera");
+        eye.SetTag("MainCamera");
+        eye.GetTransform().SetPosition({0, 0, -10});
+        eye.AddComponent<Camera>();
+        SceneObject& holder = world.CreateObject("group");
+        group = holder.AddComponent<SortingGroup>();
+        group->sortingOrder = 2;
+        for (int id = 1; id <= 4; ++id) {
+            SpriteRenderer* sprite = world.CreateObject("sprite", id > 2 ? &holder : nullptr).AddComponent<SpriteRenderer>();
+            sprite->sprite = square;
+            sprite->color = {id / 10.0f, 0, 0, 1};
+            sprite->sortingOrder = id == 2 ? 1 : 0;
+            sprites.push_back(sprite);
+        }
+    }
+
+    std::vector<int> Drawn() const {
+        std::vector<int> ids;
+        for (const auto& call : renderer.calls) {
+            ids.push_back(static_cast<int>(call.color.r * 10 + 0.5f));
+        }
+        return ids;
+    }
+
+    std::shared_ptr<const Sprite> square = Sprite::FromSvgText(test::RectSvg(10, 10));
+    World world;
+    test::RecordingRenderer renderer{540, 960};
+    RenderSystem& system = world.AddSystem<RenderSystem>(world, renderer);
+    SortingGroup* group = nullptr;
+    std::vector<SpriteRenderer*> sprites;
+};
+
+TEST(RenderSystemKeptList, FollowsEveryChangeOfWhatOrWhereToDraw) {
+    struct Case {
+        const char* name;
+        std::function<void(SortedScene&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a sprite's order", [](SortedScene& s) { s.sprites[0]->sortingOrder = 10; }},
+        {"a sprite's layer", [](SortedScene& s) { s.sprites[1]->sortingLayerName = "Back"; }},
+        {"the group's order", [](SortedScene& s) { s.group->sortingOrder = -5; }},
+        {"the group's layer", [](SortedScene& s) { s.group->sortingLayerName = "Back"; }},
+        {"the group switched off", [](SortedScene& s) { s.group->SetEnabled(false); }},
+        {"a grouped sprite moved behind its sibling", [](SortedScene& s) { s.sprites[2]->GetTransform().SetAsLastSibling(); }},
+        {"a sprite's object switched off", [](SortedScene& s) { s.sprites[0]->GetObject().SetActive(false); }},
+        {"a sprite switched off", [](SortedScene& s) { s.sprites[3]->SetEnabled(false); }},
+        {"a sprite added", [](SortedScene& s) {
+             SpriteRenderer* added = s.world.CreateObject("added").AddComponent<SpriteRenderer>();
+             added->sprite = s.square;
+             added->color = {0.5f, 0, 0, 1};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SortedScene kept(true);
+        SortedScene fresh(false);
+        kept.world.Frame();
+        ASSERT_EQ(kept.Drawn(), (std::vector<int>{1, 2, 3, 4}));
+        for (SortedScene* scene : {&kept, &fresh}) {
+            c.change(*scene);
+            scene->renderer.calls.clear();
+        }
+        // Drawn again within the frame the change came in, then at the next frame.
+        kept.system.Draw();
+        fresh.system.Draw();
+        EXPECT_EQ(kept.Drawn(), fresh.Drawn());
+        EXPECT_NE(kept.Drawn(), (std::vector<int>{1, 2, 3, 4})) << "the change shows";
+        for (SortedScene* scene : {&kept, &fresh}) {
+            scene->renderer.calls.clear();
+            scene->world.Frame();
+        }
+        EXPECT_EQ(kept.Drawn(), fresh.Drawn());
+    }
 }
 
 }  // namespace

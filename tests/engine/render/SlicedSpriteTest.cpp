@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -48,6 +51,25 @@ TEST(SlicedSprite, DrawAddsAGlowPassOnlyWhenGlowing) {
     EXPECT_EQ(renderer.Counts().triangles, 2);
     sliced.Draw(renderer, *sprite, polygon, Color::White(), BlendMode::Alpha, Color::White());
     EXPECT_EQ(renderer.Counts().geometries, 3);
+}
+
+TEST(SlicedSprite, EachDrawFansItsOwnCorners) {
+    // The top-right corner cut off leaves five corners: three triangles, against the whole's two.
+    const HalfPlane cornerOff{{0.5f, 0.25f}, {-1, -1}};
+    SlicedSprite shapes;
+    const auto wholeSpan = shapes.Polygon(*sprite, {}, false, false);
+    const std::vector<ClipVertex> whole(wholeSpan.begin(), wholeSpan.end());
+    const auto cutSpan = shapes.Polygon(*sprite, {&cornerOff, 1}, false, false);
+    const std::vector<ClipVertex> cut(cutSpan.begin(), cutSpan.end());
+    ASSERT_EQ(cut.size(), 5u);
+
+    NullRenderer renderer;
+    SlicedSprite sliced;
+    for (const auto& [polygon, triangles] : {std::pair{whole, 2}, {cut, 3}, {whole, 2}}) {
+        const int before = renderer.Counts().triangles;
+        sliced.Draw(renderer, *sprite, polygon, Color::White(), BlendMode::Alpha, Color::Clear());
+        EXPECT_EQ(renderer.Counts().triangles - before, triangles) << polygon.size() << " corners";
+    }
 }
 
 }  // namespace

@@ -228,4 +228,13 @@ TEST_F(SpriteCutSpawnerTest, MissingInputsAreLoggedAndSpawnNothing) {
     EXPECT_TRUE(Pieces().empty());
 }
 
+TEST_F(SpriteCutSpawnerTest, TheFirstSpawnerIsTheScenesAndALaterOneRemovesItself) {
+    ASSERT_EQ(SpriteCutSpawner::instance.Get(), spawner);
+    const engine::Handle<SceneObject> second = &world.CreateObject("SpriteCutSpawner");
+    second->AddComponent<SpriteCutSpawner>();
+    world.RunFrames(1);
+    EXPECT_FALSE(second) << "a second spawner stays in the scene";
+    EXPECT_EQ(SpriteCutSpawner::instance.Get(), spawner);
+}
+
 }  // namespace

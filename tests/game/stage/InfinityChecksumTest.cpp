@@ -7,7 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/io/AssetPaths.h"
+#include "game/flow/StageManager.h"
 #include "tests/game/stage/InfinityScreen.h"
 
 namespace game {
@@ -49,6 +51,10 @@ std::vector<std::uint64_t> Checksums(bool caches) {
                 sums.push_back(PlacementChecksum(screen.world));
             }
         }
+        // The screen is play: no card offer or game over may stop the clock with the effects
+        // frozen in flight.
+        EXPECT_GE(engine::Time::Now(), 100.0f) << "the game stood still";
+        EXPECT_FALSE(StageManager::instance->isGameOver) << "a fruit reached the ground";
     }
     std::filesystem::remove_all(data);
     return sums;

@@ -4,11 +4,14 @@
 // the engine's caches change no result: plain fruit falling in the real in-game scene, the lowest
 // one killed every sixth frame (10 a second) after two glancing hits and three cuts, so every
 // death throws eight pieces, three EXP orbs, five coins and damage numbers, and a new fruit
-// starts at the top.
+// starts at the top. The EXP bar never fills: a level-up's card offer pauses the game until a
+// card is taken, and at this kill rate it would come every few seconds, so the screen would
+// measure a paused game with its effects frozen in flight instead of play.
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -28,7 +31,9 @@
 #include "game/content/IngameScene.h"
 #include "game/content/PersistentServices.h"
 #include "game/flow/ChapterManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/flow/StageManager.h"
+#include "game/services/ObjectPool.h"
 
 namespace game {
 
@@ -56,6 +61,10 @@ public:
         world.LoadSceneNow("Boot");
         ChapterManager::instance->currentChapter = Chapter::InfinityMode;
         world.RunFrames(2);
+        LevelManager::instance->maxExp = std::numeric_limits<float>::max();
+        // The screen's fruit are the stage's crowd: its own spawns wait while the crowd is full.
+        StageManager::instance->infinityMaxAliveEnemies = fruit;
+        ReserveFruit();
         for (int i = 0; i < fruit; ++i) {
             Add(-2.0f + 7.0f * static_cast<float>(i) / static_cast<float>(fruit));
         }
@@ -82,6 +91,15 @@ public:
     engine::World world;
 
 private:
+    // A fruit lives about as long as the crowd takes to be cut down at the fixed kill rate (a
+    // tenth of a second a fruit), so the fall follows the crowd's size: 50 fall at their own
+    // speed, a larger crowd slower in proportion, so each fruit falls about as far before it is
+    // cut, well clear of the ground; a smaller one up to twice as fast, so each new fruit still
+    // comes within reach of the blade before its turn.
+    static constexpr float CrowdFallScale = 50.0f;
+    // Far above the field, where a fruit taken only to fill its pool touches nothing.
+    static constexpr float ReserveY = 100.0f;
+
     static constexpr std::array<EnemyType, 7> PlainKinds = {EnemyType::Apple,     EnemyType::Banana, EnemyType::GoldApple,
                                                             EnemyType::MiniApple, EnemyType::Melon,  EnemyType::AbocadoLength,
                                                             EnemyType::AbocadoWidth};
@@ -91,10 +109,27 @@ private:
         return enemy.GetObject().Name().starts_with("AbocadoLength") ? 0.0f : 90.0f;
     }
 
+    // The fruit pools are sized for a screen of 50; a larger crowd has them hold their share of
+    // it, with room for the mix to drift, before play, as a stage that keeps it alive needs.
+    void ReserveFruit() {
+        const int each = fruit / 3;
+        for (const EnemyType kind : PlainKinds) {
+            std::vector<engine::SceneObject*> taken;
+            for (int i = 0; i < each; ++i) {
+                taken.push_back(ObjectPool::SpawnFromPool(ToString(kind), {0.0f, ReserveY, 0.0f}));
+            }
+            for (engine::SceneObject* object : taken) {
+                ObjectPool::ReturnToPool(ToString(kind), *object);
+            }
+        }
+    }
+
     void Add(float y) {
         const EnemyType kind = PlainKinds[static_cast<std::size_t>(engine::Random::Range(0, 7))];
         const float x = engine::Random::Range(-2.4f, 2.4f);
         if (Enemy* enemy = StageManager::instance->enemyFactory->CreateEnemy(kind, {x, y, 0.0f}, 0.0f)) {
+            enemy->fallSpeed *= std::min(2.0f, CrowdFallScale / static_cast<float>(fruit));
+            StageManager::instance->aliveEnemies.emplace_back(enemy);
             alive.push_back(enemy);
         }
     }
