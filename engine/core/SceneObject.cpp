@@ -13,6 +13,29 @@ void SceneObject::SetTag(std::string value) {
     world->MarkStructureChanged();
 }
 
+void SceneObject::SetLayer(int value) {
+    if (layer == value) {
+        return;
+    }
+    layer = value;
+    NotifyWatchers();
+}
+
+void SceneObject::AddWatcher(ObjectWatcher& watcher) {
+    watcher.nextWatcher = watchers;
+    watchers = &watcher;
+}
+
+void SceneObject::RemoveWatcher(ObjectWatcher& watcher) {
+    for (ObjectWatcher** link = &watchers; *link != nullptr; link = &(*link)->nextWatcher) {
+        if (*link == &watcher) {
+            *link = watcher.nextWatcher;
+            watcher.nextWatcher = nullptr;
+            return;
+        }
+    }
+}
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf == active) {
         return;

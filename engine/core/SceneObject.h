@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ObjectWatcher.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -34,7 +35,8 @@ public:
     bool CompareTag(std::string_view value) const { return tag == value; }
     /// Physics layer index (0..31); see `Layers`.
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    /// Tells the watchers when the layer changes.
+    void SetLayer(int value);
 
     /// Sets the own active flag; objects whose active-in-scene state changes get enable or
     /// disable calls (and, the first time, creation calls), and lose their routines when disabled.
@@ -77,6 +79,10 @@ public:
     T* GetComponentInParent() const;
     const std::vector<std::shared_ptr<Component>>& Components() const { return components; }
 
+    /// Adds a watcher, told of every change it watches for until it is removed; not one already added.
+    void AddWatcher(ObjectWatcher& watcher);
+    void RemoveWatcher(ObjectWatcher& watcher);
+
     /// Visits this object and every descendant, pre-order.
     template <class F>
     void ForEachInTree(F&& visit);
@@ -91,11 +97,17 @@ private:
     /// make thousands of them a frame.
     template <class T>
     static T* As(Component& component);
+    void NotifyWatchers() const {
+        for (ObjectWatcher* watcher = watchers; watcher != nullptr; watcher = watcher->nextWatcher) {
+            watcher->ObjectChanged();
+        }
+    }
 
     World* world;
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
+    ObjectWatcher* watchers = nullptr;
     bool activeSelf = true;
     bool activeInScene = false;
     bool destroyed = false;

@@ -41,6 +41,7 @@ const Transform::WorldPlacement& Transform::Placement() const {
 
 void Transform::MarkChanged() {
     ++changeCount;
+    object->NotifyWatchers();
     if (stale) {
         return;
     }

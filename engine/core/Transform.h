@@ -72,7 +72,8 @@ public:
     void SetAsLastSibling();
 
     /// Goes up whenever the world placement may have changed: a local value of this object or of
-    /// an ancestor was set, or the object changed parent. Never goes down.
+    /// an ancestor was set, or the object changed parent; the object's watchers hear each rise.
+    /// Never goes down.
     std::uint32_t ChangeCount() const { return changeCount; }
 
 private:

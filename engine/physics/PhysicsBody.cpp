@@ -1,5 +1,8 @@
 #include "engine/physics/PhysicsBody.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include <box2d/box2d.h>
 
 #include "engine/core/MathUtil.h"
@@ -22,6 +25,17 @@ b2BodyType ToBox2D(RigidbodyType type) {
         break;
     }
     return b2_staticBody;
+}
+
+// Asks for the cache lines of an object of the given size, without waiting for them: one line
+// more than the size needs, for an object that starts part-way into one.
+template <std::size_t Size>
+void PrefetchLines(const void* start) {
+    constexpr std::uintptr_t Line = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(start) & ~(Line - 1);
+    for (std::uintptr_t line = 0; line <= Size / Line; ++line) {
+        __builtin_prefetch(reinterpret_cast<const void*>(first + line * Line));
+    }
 }
 
 }  // namespace
@@ -62,6 +76,16 @@ void PhysicsBody::Detach(Collider& collider) {
     ShapesChanged();
 }
 
+void PhysicsBody::MarkShapeChanged() {
+    shapeChanged = true;
+    // A parked body catches up when it comes back.
+    if (!parked) {
+        physics->MarkChanged(registrySlot);
+    }
+}
+
+void PhysicsBody::ObjectChanged() { physics->MarkChanged(registrySlot); }
+
 void PhysicsBody::SyncFromTransform() {
     const std::uint32_t changes = object->GetTransform().ChangeCount();
     if (changes == syncedChanges && !shapeChanged && object->Layer() == layer && object->GetWorld().CachesEnabled()) {
@@ -97,6 +121,11 @@ void PhysicsBody::SyncFromTransform() {
     }
 }
 
+void PhysicsBody::PrefetchForSync() const {
+    PrefetchLines<sizeof(Transform)>(&object->GetTransform());
+    PrefetchLines<sizeof(b2Body)>(body);
+}
+
 void PhysicsBody::SyncToTransform() {
     if (body->GetType() == b2_staticBody) {
         return;
@@ -114,8 +143,10 @@ void PhysicsBody::SyncToTransform() {
     bodyPosition = {nowPosition.x, nowPosition.y};
     bodyAngle = nowAngle;
     pose = ReadPose();
-    // The body is where the transform now is: nothing to push back in.
+    // The body is where the transform now is: nothing to push back in, so the next sync need not
+    // look at it for this write (a write of another object still marks it).
     syncedChanges = transform.ChangeCount();
+    physics->MarkSynced(registrySlot);
 }
 
 void PhysicsBody::Park() {
@@ -283,11 +314,14 @@ bool PhysicsBody::IsMovedOnlyByTransform() const {
 
 PhysicsBody::Pose PhysicsBody::ReadPose() const {
     const Transform& transform = object->GetTransform();
-    // Every query reads every body, so a root object (the usual case) skips the parent walk.
+    // A root object skips the parent walk.
     if (object->Parent() == nullptr) {
         return {transform.LocalPosition().XY(), transform.LocalRotation(), transform.LocalScale().XY()};
     }
-    return {transform.Position().XY(), transform.Rotation(), transform.LossyScale().XY()};
+    // The world position is the kept placement's translation, the same sum that Position works out
+    // from the parent's.
+    const Affine2D& placed = transform.LocalToWorld();
+    return {{placed.tx, placed.ty}, transform.Rotation(), transform.LossyScale().XY()};
 }
 
 void PhysicsBody::ShapesChanged() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ObjectWatcher.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -29,7 +30,7 @@ class SceneObject;
 /// While its owner is disabled with its object, the body is parked: out of the simulation and the
 /// transform syncing, its shapes kept, so that enabling the object again (a pooled object's spawn)
 /// costs no rebuild unless the scale or an outline changed meanwhile.
-class PhysicsBody {
+class PhysicsBody final : public ObjectWatcher {
 public:
     /// A static body placed at the object's transform; a rigidbody owner sets its type and the rest.
     PhysicsBody(PhysicsWorld& physics, SceneObject& object, Rigidbody* rigidbody);
@@ -39,6 +40,7 @@ public:
     PhysicsBody& operator=(const PhysicsBody&) = delete;
 
     b2Body& Box2D() const { return *body; }
+    SceneObject& GetObject() const { return *object; }
     /// The rigidbody that owns this body; null for a static collider's own body.
     Rigidbody* GetRigidbody() const { return rigidbody; }
     /// The object's world scale that the shapes were last built for.
@@ -50,11 +52,16 @@ public:
     /// Removes a collider's shapes from this body.
     void Detach(Collider& collider);
     /// An attached collider's outline changed; it is rebuilt at the next sync.
-    void MarkShapeChanged() { shapeChanged = true; }
+    void MarkShapeChanged();
+    /// The object moved or changed layer: the next sync looks at this body.
+    void ObjectChanged() override;
     /// Teleports the body to the transform where the transform moved (nothing is read while the
     /// transform's change count stands where the last sync left it), rebuilds the shapes whose
     /// scale or outline changed and re-filters contacts after a layer change.
     void SyncFromTransform();
+    /// Starts loading what a sync of this body reads (the transform and the Box2D body) without
+    /// waiting for it.
+    void PrefetchForSync() const;
     /// Writes the body's position (z kept) and rotation into the transform when the simulation
     /// moved it.
     void SyncToTransform();

@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerContactFilter.h"
@@ -78,8 +79,24 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radi
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (PhysicsBody* body : bodies) {
-        body->SyncFromTransform();
+    // With the caches off a parent's move does not reach its children's change counts, so every
+    // body is looked at.
+    if (!bodies.empty() && !bodies.front()->GetObject().GetWorld().CachesEnabled()) {
+        changedBodies.Clear();
+        for (PhysicsBody* body : bodies) {
+            body->SyncFromTransform();
+        }
+        return;
+    }
+    // The changed bodies lie far apart and have mostly left the cache since the frame moved them:
+    // the next one's memory is asked for while this one syncs, so that the waits overlap.
+    changed.clear();
+    changedBodies.TakeAll([&](std::size_t slot) { changed.push_back(bodies[slot]); });
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        if (i + 1 < changed.size()) {
+            changed[i + 1]->PrefetchForSync();
+        }
+        changed[i]->SyncFromTransform();
     }
 }
 
@@ -102,8 +119,15 @@ std::uint32_t PhysicsWorld::Register(Collider& collider) {
 
 void PhysicsWorld::Unregister(Collider& collider) { RemoveFromRegistry(colliders, collider); }
 
-void PhysicsWorld::Register(PhysicsBody& body) { AddToRegistry(bodies, body); }
+void PhysicsWorld::Register(PhysicsBody& body) {
+    AddToRegistry(bodies, body);
+    body.GetObject().AddWatcher(body);
+}
 
-void PhysicsWorld::Unregister(PhysicsBody& body) { RemoveFromRegistry(bodies, body); }
+void PhysicsWorld::Unregister(PhysicsBody& body) {
+    body.GetObject().RemoveWatcher(body);
+    changedBodies.MoveLastInto(body.RegistrySlot(), bodies.size() - 1);
+    RemoveFromRegistry(bodies, body);
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/SlotSet.h"
 
 class b2World;
 
@@ -57,7 +59,8 @@ public:
     /// Every collider that overlaps the circle, in the order they were enabled.
     std::vector<Collider*> OverlapCircleAll(Vector2 center, float radius, LayerMask mask = Layers::AllLayers);
 
-    /// Pushes every transform moved since the last step or query into its body.
+    /// Pushes every transform moved since the last step or query into its body (only the bodies
+    /// whose object changed are looked at).
     void SyncTransforms();
     void PhysicsStep(float fixedDelta) override;
 
@@ -72,6 +75,11 @@ public:
     void Register(PhysicsBody& body);
     /// Takes a registered body out of the transform syncing in constant time.
     void Unregister(PhysicsBody& body);
+    /// The registered body in this slot saw its object move or change layer, or its shapes
+    /// change: the next sync looks at it.
+    void MarkChanged(std::size_t bodySlot) { changedBodies.Insert(bodySlot); }
+    /// The registered body in this slot has just written its pose to its transform.
+    void MarkSynced(std::size_t bodySlot) { changedBodies.Erase(bodySlot); }
     TriggerTracker& Triggers() { return *triggers; }
 
 private:
@@ -81,6 +89,10 @@ private:
     std::unique_ptr<PhysicsQuery> query;
     std::unique_ptr<TriggerTracker> triggers;
     std::vector<PhysicsBody*> bodies;
+    // The slots in `bodies` of those to look at in the next sync.
+    SlotSet changedBodies;
+    // The bodies a sync looks at, kept to save allocations.
+    std::vector<PhysicsBody*> changed;
     std::vector<Collider*> colliders;
     std::uint32_t lastColliderId = 0;
 };

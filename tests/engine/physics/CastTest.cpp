@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,112 @@ TEST_F(Cast, QueriesSeeTransformsMovedSinceTheLastStep) {
     const std::optional<RaycastHit> ray = scene.physics.RayCast({-5.0f, -20.0f}, {1.0f, 0.0f}, 10.0f);
     ASSERT_TRUE(ray.has_value());
     EXPECT_NEAR(ray->point.x, -std::sqrt(2.0f), 1e-4f);
+}
+
+// A query looks only at the bodies whose object changed since the last sync; whatever the change,
+// it must still see it. "mover" is a circle at (0, 10), above the cast along y = 0, and "holder" an
+// empty object at (0, 10); `prepare` runs before a first frame and query, `change` after them.
+TEST(QueryAfterAChange, SeesEveryBodyWhoseObjectChanged) {
+    struct Scene {
+        explicit Scene(bool caches) {
+            physics.world.SetCachesEnabled(caches);
+            mover = &physics.Circle("mover", {0.0f, 10.0f}, 0.4f);
+            holder = &physics.Object("holder", {0.0f, 10.0f});
+        }
+        Transform& Mover() { return mover->GetTransform(); }
+        Transform& Holder() { return holder->GetTransform(); }
+        Names Cast() { return NamesOf(physics.physics.LineCastAll({-5.0f, 0.0f}, {5.0f, 0.0f})); }
+
+        PhysicsScene physics;
+        CircleCollider* mover = nullptr;
+        SceneObject* holder = nullptr;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> prepare;
+        std::function<void(Scene&)> change;
+        Names found;
+    };
+    const auto none = [](Scene&) {};
+    const auto underHolder = [](Scene& s) { s.Mover().SetParent(&s.Holder()); };
+    const Case cases[] = {
+        {"moved", none, [](Scene& s) { s.Mover().SetPosition({1.0f, 0.0f, 0.0f}); }, {"mover"}},
+        {"moved by its parent", underHolder, [](Scene& s) { s.Holder().SetPosition({0.0f, 0.0f, 0.0f}); }, {"mover"}},
+        {"moved by its grandparent",
+         [](Scene& s) {
+             SceneObject& top = s.physics.Object("top", {0.0f, 0.0f});
+             s.Holder().SetParent(&top.GetTransform());
+             s.Mover().SetParent(&s.Holder());
+         },
+         [](Scene& s) { s.Holder().Parent()->SetPosition({0.0f, -10.0f, 0.0f}); }, {"mover"}},
+        {"moved by its parent twice, a query between",
+         underHolder,
+         [](Scene& s) {
+             s.Holder().SetPosition({0.0f, 5.0f, 0.0f});
+             EXPECT_EQ(s.Cast(), Names{});
+             s.Holder().SetPosition({0.0f, 0.0f, 0.0f});
+         },
+         {"mover"}},
+        {"moved away after a query within the frame",
+         none,
+         [](Scene& s) {
+             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
+             EXPECT_EQ(s.Cast(), Names{"mover"});
+             s.Mover().SetPosition({1.0f, 3.0f, 0.0f});
+         },
+         {}},
+        {"moved to another parent",
+         underHolder,
+         [](Scene& s) { s.Mover().SetParent(&s.physics.Object("low", {2.0f, 0.0f}).GetTransform(), false); },
+         {"mover"}},
+        {"carried by a parent the simulation moved",
+         [](Scene& s) {
+             s.Mover().SetParent(&s.Holder());
+             s.Holder().SetPosition({0.0f, 0.6f, 0.0f});
+             s.holder->AddComponent<Rigidbody>()->SetGravityScale(0.0f);
+         },
+         [](Scene& s) {
+             s.holder->GetComponent<Rigidbody>()->SetVelocity({0.0f, -20.0f});
+             s.physics.world.Frame();
+         },
+         {"mover"}},
+        {"grown onto the line", none, [](Scene& s) { s.mover->SetRadius(10.5f); }, {"mover"}},
+        {"added on the line", none, [](Scene& s) { s.physics.Circle("added", {2.0f, 0.0f}, 0.4f); }, {"added"}},
+        {"moved while inactive, then active again",
+         none,
+         [](Scene& s) {
+             s.mover->GetObject().SetActive(false);
+             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
+             s.mover->GetObject().SetActive(true);
+         },
+         {"mover"}},
+        {"moved onto the line, then inactive",
+         none,
+         [](Scene& s) {
+             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
+             s.mover->GetObject().SetActive(false);
+         },
+         {}},
+        {"a falling body destroyed, the last one enabled",
+         [](Scene& s) { PhysicsScene::Body(s.physics.Circle("faller", {3.0f, 20.0f}, 0.4f), RigidbodyType::Dynamic); },
+         [](Scene& s) {
+             s.physics.world.Destroy(*s.physics.world.FindObject("faller"));
+             s.physics.world.Frame();
+             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
+         },
+         {"mover"}},
+    };
+    for (const bool caches : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (caches ? "" : ", caches off"));
+            Scene s(caches);
+            c.prepare(s);
+            s.physics.world.Frame();
+            EXPECT_EQ(s.Cast(), Names{});
+            c.change(s);
+            EXPECT_EQ(s.Cast(), c.found);
+        }
+    }
 }
 
 TEST_F(Cast, OnlyCollidersInTheSimulationAreFound) {

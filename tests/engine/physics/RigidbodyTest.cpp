@@ -90,6 +90,21 @@ TEST_F(RigidbodyMotion, ComesToRestOnASolidGroundAndFallsAgainWhenLifted) {
     EXPECT_LT(ball.GetTransform().Position().y, 9.9f);
 }
 
+TEST_F(RigidbodyMotion, ABodyAtRestFallsThroughAGroundMovedToALayerItDoesNotMeet) {
+    Layers& layers = scene.physics.GetLayers();
+    const int apart = layers.Add("Apart");
+    layers.SetCollision(apart, 0, false);
+    BoxCollider& ground = scene.Box("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
+    Rigidbody& ball = Dynamic("ball", {0.0f, 1.0f});
+    scene.world.RunFrames(150);
+    ASSERT_NEAR(ball.GetTransform().Position().y, 1.0f, 0.02f);
+
+    // Neither body moves: only the layer change tells the physics to look at the ground again.
+    ground.GetObject().SetLayer(apart);
+    scene.world.RunFrames(10);
+    EXPECT_LT(ball.GetTransform().Position().y, 0.9f);
+}
+
 TEST_F(RigidbodyMotion, KinematicMovesByItsVelocityAndIgnoresGravity) {
     CircleCollider& circle = scene.Circle("platform", {0.0f, 0.0f}, 0.5f);
     Rigidbody& body = PhysicsScene::Body(circle, RigidbodyType::Kinematic);
