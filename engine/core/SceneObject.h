@@ -153,7 +153,8 @@ T* SceneObject::As(Component& component) {
     if (slot.type != type) {
         slot = {type, dynamic_cast<T*>(&component) != nullptr};
     }
-    return slot.isT ? dynamic_cast<T*>(&component) : nullptr;
+    // Known to be a T: the cast needs no second look at the class.
+    return slot.isT ? static_cast<T*>(&component) : nullptr;
 }
 
 template <class T>
