@@ -94,7 +94,7 @@ void PhysicsBody::SyncFromTransform() {
     syncedChanges = changes;
     const Pose now = ReadPose();
     if (now.position != pose.position || now.rotation != pose.rotation) {
-        body->SetTransform(b2Vec2(now.position.x, now.position.y), now.rotation * MathUtil::Deg2Rad);
+        body->SetTransform(b2Vec2(now.position.x, now.position.y), AngleOf(now));
         // A body put to sleep where it lay must notice that it was moved away from there; one that
         // only the transform moves has nothing to solve, and sleeps until something else wakes it.
         SetAwake(!IsMovedOnlyByTransform());
@@ -119,6 +119,16 @@ void PhysicsBody::SyncFromTransform() {
             fixture->Refilter();
         }
     }
+}
+
+b2Transform PhysicsBody::PendingTransform() {
+    const Pose now = object->GetTransform().ChangeCount() != syncedChanges ? ReadPose() : pose;
+    if (shapeChanged || now.scale != pose.scale) {
+        SyncFromTransform();
+    } else if (now.position != pose.position || now.rotation != pose.rotation) {
+        return {b2Vec2(now.position.x, now.position.y), b2Rot(AngleOf(now))};
+    }
+    return body->GetTransform();
 }
 
 void PhysicsBody::PrefetchForSync() const {
@@ -323,6 +333,8 @@ PhysicsBody::Pose PhysicsBody::ReadPose() const {
     const Affine2D& placed = transform.LocalToWorld();
     return {{placed.tx, placed.ty}, transform.Rotation(), transform.LossyScale().XY()};
 }
+
+float PhysicsBody::AngleOf(const Pose& placed) { return placed.rotation * MathUtil::Deg2Rad; }
 
 void PhysicsBody::ShapesChanged() {
     UpdateEnabled();

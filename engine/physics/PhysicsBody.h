@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 
 class b2Body;
+struct b2Transform;
 
 namespace engine {
 
@@ -59,6 +60,9 @@ public:
     /// transform's change count stands where the last sync left it), rebuilds the shapes whose
     /// scale or outline changed and re-filters contacts after a layer change.
     void SyncFromTransform();
+    /// The Box2D transform the next sync will give the body, for a query that leaves the push to
+    /// that sync. A body whose shapes that sync would rebuild is synced now instead.
+    b2Transform PendingTransform();
     /// Starts loading what a sync of this body reads (the transform and the Box2D body) without
     /// waiting for it.
     void PrefetchForSync() const;
@@ -101,6 +105,7 @@ private:
         Vector2 scale;
     };
     Pose ReadPose() const;
+    static float AngleOf(const Pose& pose);
     /// Wakes the body if it sleeps, as Box2D does before a push.
     void WakeForPush();
     /// The Box2D body is in Box2D's simulation while simulated and not moved here.

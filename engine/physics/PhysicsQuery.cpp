@@ -8,7 +8,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/FixtureVisitor.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/SlotSet.h"
+#include "engine/physics/UnsyncedBody.h"
 
 namespace engine {
 namespace {
@@ -43,17 +46,17 @@ b2AABB Around(Vector2 center, float halfExtent) {
 
 }  // namespace
 
-std::vector<RaycastHit> PhysicsQuery::LineCastAll(Vector2 from, Vector2 to, LayerMask mask) const {
+std::vector<RaycastHit> PhysicsQuery::LineCastAll(Vector2 from, Vector2 to, LayerMask mask, std::span<const UnsyncedBody> moved) const {
     const Vector2 delta = to - from;
     const float length = delta.Magnitude();
     const Vector2 backward = length > 0.0f ? delta * (-1.0f / length) : Vector2{};
     std::vector<RaycastHit> hits;
-    for (Collider* collider : CollidersContaining(from, mask)) {
+    for (Collider* collider : CollidersContaining(from, mask, moved)) {
         hits.push_back({from, backward, 0.0f, 0.0f, collider});
     }
     const auto inside = static_cast<std::ptrdiff_t>(hits.size());
     if (length > 0.0f) {
-        FixtureVisitor::OnSegment(*world, ToBox2D(from), ToBox2D(to), [&](b2Fixture& fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+        auto report = [&](b2Fixture& fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) {
             Collider& collider = ShapeBuilder::OwnerOf(fixture);
             if (!InMask(collider, mask)) {
                 return -1.0f;
@@ -75,7 +78,15 @@ std::vector<RaycastHit> PhysicsQuery::LineCastAll(Vector2 from, Vector2 to, Laye
             }
             hits.emplace_back(FromBox2D(point), FromBox2D(normal), fraction * length, fraction, &collider);
             return 1.0f;
+        };
+        const b2Vec2 start = ToBox2D(from);
+        const b2Vec2 end = ToBox2D(to);
+        FixtureVisitor::OnSegment(*world, start, end, [&](b2Fixture& fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+            return IsUnsynced(ShapeBuilder::OwnerOf(fixture)) ? -1.0f : report(fixture, point, normal, fraction);
         });
+        for (const UnsyncedBody& body : moved) {
+            FixtureVisitor::OnSegment(*body.body, body.transform, start, end, report);
+        }
     }
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.collider->Id() < b.collider->Id();
@@ -85,7 +96,7 @@ std::vector<RaycastHit> PhysicsQuery::LineCastAll(Vector2 from, Vector2 to, Laye
 
 std::optional<RaycastHit> PhysicsQuery::RayCast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) const {
     const Vector2 unit = direction.Normalized();
-    if (const std::vector<Collider*> inside = CollidersContaining(origin, mask); !inside.empty()) {
+    if (const std::vector<Collider*> inside = CollidersContaining(origin, mask, {}); !inside.empty()) {
         return RaycastHit{origin, -unit, 0.0f, 0.0f, inside.front()};
     }
     if (unit == Vector2::Zero() || !(distance > 0.0f)) {
@@ -124,17 +135,28 @@ std::vector<Collider*> PhysicsQuery::OverlapCircleAll(Vector2 center, float radi
     return found;
 }
 
-std::vector<Collider*> PhysicsQuery::CollidersContaining(Vector2 point, LayerMask mask) const {
+std::vector<Collider*> PhysicsQuery::CollidersContaining(Vector2 point, LayerMask mask, std::span<const UnsyncedBody> moved) const {
     std::vector<Collider*> found;
     const b2Vec2 at = ToBox2D(point);
-    FixtureVisitor::InBox(*world, Around(point, 0.0f), [&](b2Fixture& fixture) {
+    auto test = [&](b2Fixture& fixture, const b2Transform& placed) {
         Collider& collider = ShapeBuilder::OwnerOf(fixture);
-        if (InMask(collider, mask) && fixture.TestPoint(at)) {
+        if (InMask(collider, mask) && fixture.GetShape()->TestPoint(placed, at)) {
             AddOnce(found, collider);
         }
+    };
+    const b2AABB box = Around(point, 0.0f);
+    FixtureVisitor::InBox(*world, box, [&](b2Fixture& fixture) {
+        if (!IsUnsynced(ShapeBuilder::OwnerOf(fixture))) {
+            test(fixture, fixture.GetBody()->GetTransform());
+        }
     });
+    for (const UnsyncedBody& body : moved) {
+        FixtureVisitor::InBox(*body.body, body.transform, box, [&](b2Fixture& fixture) { test(fixture, body.transform); });
+    }
     std::sort(found.begin(), found.end(), ById);
     return found;
 }
+
+bool PhysicsQuery::IsUnsynced(const Collider& collider) const { return unsynced->Contains(collider.Body()->RegistrySlot()); }
 
 }  // namespace engine

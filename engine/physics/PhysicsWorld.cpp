@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsQuery.h"
 #include "engine/physics/TriggerTracker.h"
+#include "engine/physics/UnsyncedBody.h"
 
 namespace engine {
 namespace {
@@ -39,7 +40,7 @@ void RemoveFromRegistry(std::vector<Item*>& registry, const Item& item) {
 PhysicsWorld::PhysicsWorld()
     : filter(std::make_unique<LayerContactFilter>(layers)),
       world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      query(std::make_unique<PhysicsQuery>(*world)),
+      query(std::make_unique<PhysicsQuery>(*world, changedBodies)),
       triggers(std::make_unique<TriggerTracker>(layers)) {
     world->SetContactFilter(filter.get());
 }
@@ -64,8 +65,17 @@ Vector2 PhysicsWorld::Gravity() const {
 void PhysicsWorld::SetGravity(Vector2 gravity) { world->SetGravity({gravity.x, gravity.y}); }
 
 std::vector<RaycastHit> PhysicsWorld::LineCastAll(Vector2 from, Vector2 to, LayerMask mask) {
-    SyncTransforms();
-    return query->LineCastAll(from, to, mask);
+    // Pushing a moved body in re-inserts its broad-phase entries, which costs far more than
+    // meeting its few shapes where they now are; the next step pushes it in anyway.
+    if (MarksMissMoves()) {
+        SyncTransforms();
+    }
+    unsynced.clear();
+    changedBodies.ForEach([&](std::size_t slot) {
+        PhysicsBody& body = *bodies[slot];
+        unsynced.push_back({&body.Box2D(), body.PendingTransform()});
+    });
+    return query->LineCastAll(from, to, mask, unsynced);
 }
 
 std::optional<RaycastHit> PhysicsWorld::RayCast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
@@ -78,10 +88,12 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radi
     return query->OverlapCircleAll(center, radius, mask);
 }
 
+bool PhysicsWorld::MarksMissMoves() const {
+    return !bodies.empty() && !bodies.front()->GetObject().GetWorld().CachesEnabled();
+}
+
 void PhysicsWorld::SyncTransforms() {
-    // With the caches off a parent's move does not reach its children's change counts, so every
-    // body is looked at.
-    if (!bodies.empty() && !bodies.front()->GetObject().GetWorld().CachesEnabled()) {
+    if (MarksMissMoves()) {
         changedBodies.Clear();
         for (PhysicsBody* body : bodies) {
             body->SyncFromTransform();

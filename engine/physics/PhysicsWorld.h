@@ -22,6 +22,7 @@ class PhysicsBody;
 class PhysicsQuery;
 class TriggerTracker;
 class World;
+struct UnsyncedBody;
 
 /// The 2D physics of one world: a Box2D world stepped once per physics step, the named layers,
 /// and the casts and overlaps. Add it to the world before any collider is enabled
@@ -29,7 +30,8 @@ class World;
 ///
 /// Each step: every moved transform is pushed into its body, the simulation advances by the fixed
 /// step (bodies without shapes are moved by their `PhysicsBody`), moved bodies are written back to their transforms, then trigger contacts are reported.
-/// Every query first pushes moved transforms in, so it sees the scene as it is at that moment.
+/// Every query sees the scene as it is at that moment: a line cast meets the moved bodies where
+/// their transforms are and leaves pushing them in to the next step, the other queries push first.
 /// Casts and overlaps report trigger colliders too.
 class PhysicsWorld final : public EngineSystem {
 public:
@@ -83,6 +85,10 @@ public:
     TriggerTracker& Triggers() { return *triggers; }
 
 private:
+    /// With the caches off a parent's move does not reach its children's change counts, so the
+    /// marks miss moves and every body must be looked at.
+    bool MarksMissMoves() const;
+
     Layers layers;
     std::unique_ptr<LayerContactFilter> filter;
     std::unique_ptr<b2World> world;
@@ -93,6 +99,8 @@ private:
     SlotSet changedBodies;
     // The bodies a sync looks at, kept to save allocations.
     std::vector<PhysicsBody*> changed;
+    // The marked bodies a line cast meets where their transforms are, kept to save allocations.
+    std::vector<UnsyncedBody> unsynced;
     std::vector<Collider*> colliders;
     std::uint32_t lastColliderId = 0;
 };

@@ -19,6 +19,10 @@ public:
     /// The list's last item, at `last`, moved into `slot`, which its own item left.
     void MoveLastInto(std::size_t slot, std::size_t last);
     void Clear() { words.assign(words.size(), 0); }
+    bool Contains(std::size_t slot) const { return (words[slot / WordBits] & Bit(slot)) != 0; }
+    /// Calls `visit(slot)` on every slot in order, leaving them in.
+    template <class Visit>
+    void ForEach(Visit visit) const;
     /// Takes out every slot in order and calls `visit(slot)` on each, after it is taken out.
     template <class Visit>
     void TakeAll(Visit visit);
@@ -26,7 +30,6 @@ public:
 private:
     static constexpr std::size_t WordBits = 64;
     static std::uint64_t Bit(std::size_t slot) { return std::uint64_t{1} << (slot % WordBits); }
-    bool Contains(std::size_t slot) const { return (words[slot / WordBits] & Bit(slot)) != 0; }
 
     std::vector<std::uint64_t> words;
 };
@@ -38,6 +41,15 @@ void SlotSet::TakeAll(Visit visit) {
             const auto bit = static_cast<std::size_t>(std::countr_zero(words[word]));
             words[word] &= words[word] - 1;
             visit(word * WordBits + bit);
+        }
+    }
+}
+
+template <class Visit>
+void SlotSet::ForEach(Visit visit) const {
+    for (std::size_t word = 0; word < words.size(); ++word) {
+        for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
+            visit(word * WordBits + static_cast<std::size_t>(std::countr_zero(bits)));
         }
     }
 }
