@@ -69,9 +69,6 @@ void FixtureVisitor::OnSegment(const b2World& world, const b2Vec2& from, const b
 
 template <class Visit>
 void FixtureVisitor::EachPiece(b2Body& body, const b2Transform& placed, Visit visit) {
-    if (!body.IsEnabled()) {
-        return;
-    }
     const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
     for (b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
         if (!ShapeBuilder::OwnerOf(*fixture).IsInSimulation()) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include <box2d/box2d.h>
+
 #include "engine/physics/EdgeCollider.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PolygonCollider.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -224,6 +228,191 @@ TEST(QueryAfterAChange, SeesEveryBodyWhoseObjectChanged) {
             EXPECT_EQ(s.Cast(), Names{});
             c.change(s);
             EXPECT_EQ(s.Cast(), c.found);
+        }
+    }
+}
+
+// Every hit alike to the bit: a cast over bodies not yet pushed into Box2D must give what the
+// same cast gives once they are.
+void ExpectSameHits(const std::vector<RaycastHit>& unsynced, const std::vector<RaycastHit>& synced) {
+    ASSERT_EQ(NamesOf(unsynced), NamesOf(synced));
+    for (std::size_t i = 0; i < synced.size(); ++i) {
+        SCOPED_TRACE(synced[i].collider->Name());
+        EXPECT_EQ(unsynced[i].collider, synced[i].collider);
+        EXPECT_EQ(unsynced[i].point, synced[i].point);
+        EXPECT_EQ(unsynced[i].normal, synced[i].normal);
+        EXPECT_EQ(unsynced[i].distance, synced[i].distance);
+        EXPECT_EQ(unsynced[i].fraction, synced[i].fraction);
+    }
+}
+
+TEST_F(Cast, ALineCastLeavesPushingAMovedBodyToTheStep) {
+    CircleCollider& circle = scene.Circle("mover", {0.0f, 10.0f}, 0.4f);
+    scene.world.Frame();
+    circle.GetTransform().SetPosition({1.0f, 0.0f, 0.0f});
+
+    EXPECT_EQ(NamesOf(scene.physics.LineCastAll({-5.0f, 0.0f}, {5.0f, 0.0f})), Names{"mover"});
+    EXPECT_EQ(circle.Body()->Box2D().GetPosition(), b2Vec2(0.0f, 10.0f));
+    scene.world.Frame();
+    EXPECT_EQ(circle.Body()->Box2D().GetPosition(), b2Vec2(1.0f, 0.0f));
+}
+
+// The cast along y = 0 from x = −5 to 5 over "mover", a circle at (0, 10) enabled first, and
+// "still", a circle at (4, 0) that never moves; `prepare` runs before a frame, `change` after it.
+// The cast before a sync must match the one after it, hit for hit.
+TEST(LineCastOverMovedBodies, MatchesTheCastAfterASync) {
+    struct Scene {
+        Scene() {
+            mover = &physics.Circle("mover", {0.0f, 10.0f}, 0.4f);
+            physics.Circle("still", {4.0f, 0.0f}, 0.4f);
+        }
+        Transform& Mover() { return mover->GetTransform(); }
+        int Enemy() { return physics.physics.GetLayers().Add("Enemy"); }
+
+        PhysicsScene physics;
+        CircleCollider* mover = nullptr;
+        LayerMask mask = Layers::AllLayers;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> prepare;
+        std::function<void(Scene&)> change;
+        Names found;
+    };
+    const auto none = [](Scene&) {};
+    const auto onTheLine = [](Scene& s) { s.Mover().SetPosition({1.0f, 0.0f, 0.0f}); };
+    const Case cases[] = {
+        {"moved onto the line", none, onTheLine, {"mover", "still"}},
+        {"moved off the line, its old place on it", onTheLine, [](Scene& s) { s.Mover().SetPosition({1.0f, 3.0f, 0.0f}); }, {"still"}},
+        {"moved within the broad phase's margin", onTheLine, [](Scene& s) { s.Mover().SetPosition({1.03f, 0.01f, 0.0f}); }, {"mover", "still"}},
+        {"moved onto the one that stayed, the first enabled", none, [](Scene& s) { s.Mover().SetPosition({4.0f, 0.0f, 0.0f}); }, {"mover", "still"}},
+        {"moved onto the start", none, [](Scene& s) { s.Mover().SetPosition({-5.1f, 0.2f, 0.0f}); }, {"mover", "still"}},
+        {"moved off the start", [](Scene& s) { s.Mover().SetPosition({-5.0f, 0.0f, 0.0f}); },
+         [](Scene& s) { s.Mover().SetPosition({-5.0f, 0.5f, 0.0f}); }, {"still"}},
+        {"moved by its parent",
+         [](Scene& s) { s.Mover().SetParent(&s.physics.Object("holder", {0.0f, 10.0f}).GetTransform()); },
+         [](Scene& s) {
+             s.Mover().Parent()->SetPosition({2.0f, 0.3f, 0.0f});
+             s.Mover().Parent()->SetRotation(30.0f);
+         },
+         {"mover", "still"}},
+        {"a box turned across the line",
+         [](Scene& s) { s.physics.Box("bar", {2.0f, 1.0f}, {4.0f, 0.2f}); },
+         [](Scene& s) { s.physics.world.FindObject("bar")->GetTransform().SetRotation(45.0f); },
+         {"bar", "still"}},
+        {"a concave polygon moved onto the line",
+         [](Scene& s) {
+             auto* c = s.physics.Object("C", {0.0f, 10.0f}).AddComponent<PolygonCollider>();
+             c->SetPoints({{0.5f, -1.0f}, {0.5f, 1.0f}, {-0.5f, 1.0f}, {-0.5f, 0.6f}, {0.1f, 0.6f}, {0.1f, -0.6f}, {-0.5f, -0.6f}, {-0.5f, -1.0f}});
+         },
+         [](Scene& s) { s.physics.world.FindObject("C")->GetTransform().SetPosition({2.0f, 0.0f, 0.0f}); },
+         {"C", "still"}},
+        {"moved onto the line on a layer masked out",
+         [](Scene& s) { s.mover->GetObject().SetLayer(s.Enemy()); },
+         [](Scene& s) {
+             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
+             s.mask = s.physics.physics.GetLayers().GetMask({"Default"});
+         },
+         {"still"}},
+        {"moved onto the line on a layer in the mask",
+         [](Scene& s) { s.mover->GetObject().SetLayer(s.Enemy()); },
+         [](Scene& s) {
+             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
+             s.mask = s.physics.physics.GetLayers().GetMask({"Enemy"});
+         },
+         {"mover"}},
+        {"moved onto the line, its collider disabled",
+         none,
+         [](Scene& s) {
+             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
+             s.mover->SetEnabled(false);
+         },
+         {"still"}},
+        {"moved onto the line, its rigidbody out of the simulation",
+         [](Scene& s) { PhysicsScene::Body(*s.mover, RigidbodyType::Kinematic); },
+         [](Scene& s) {
+             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
+             s.mover->GetObject().GetComponent<Rigidbody>()->SetSimulated(false);
+         },
+         {"still"}},
+        {"moved onto the line and grown", none,
+         [](Scene& s) {
+             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
+             s.mover->SetRadius(1.5f);
+         },
+         {"mover", "still"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        c.prepare(s);
+        s.physics.world.Frame();
+        c.change(s);
+        const std::vector<RaycastHit> unsynced = s.physics.physics.LineCastAll({-5.0f, 0.0f}, {5.0f, 0.0f}, s.mask);
+        EXPECT_EQ(NamesOf(unsynced), c.found);
+        s.physics.physics.SyncTransforms();
+        ExpectSameHits(unsynced, s.physics.physics.LineCastAll({-5.0f, 0.0f}, {5.0f, 0.0f}, s.mask));
+    }
+}
+
+// Circles, turned boxes and concave polygons, some under moving parents, some on rigidbodies, a
+// random part of them moved each round; casts from random points and from inside the shapes.
+TEST(LineCastOverMovedBodies, AMixedSceneMatchesTheCastAfterASync) {
+    PhysicsScene scene;
+    std::mt19937 random(12);
+    std::uniform_real_distribution<float> place(-6.0f, 6.0f);
+    std::uniform_real_distribution<float> turn(0.0f, 360.0f);
+    std::vector<SceneObject*> holders;
+    for (int i = 0; i < 3; ++i) {
+        holders.push_back(&scene.Object("holder " + std::to_string(i), {place(random), place(random)}));
+    }
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 36; ++i) {
+        const std::string name = "shape " + std::to_string(i);
+        const Vector2 at{place(random), place(random)};
+        Collider* collider = nullptr;
+        if (i % 3 == 0) {
+            collider = &scene.Circle(name, at, 0.3f + 0.02f * static_cast<float>(i), i % 4 == 0);
+        } else if (i % 3 == 1) {
+            collider = &scene.Box(name, at, {0.4f, 1.2f});
+        } else {
+            auto* c = scene.Object(name, at).AddComponent<PolygonCollider>();
+            c->SetPoints({{0.5f, -1.0f}, {0.5f, 1.0f}, {-0.5f, 1.0f}, {-0.5f, 0.6f}, {0.1f, 0.6f}, {0.1f, -0.6f}, {-0.5f, -0.6f}, {-0.5f, -1.0f}});
+            collider = c;
+        }
+        collider->GetTransform().SetRotation(turn(random));
+        if (i % 5 == 0) {
+            PhysicsScene::Body(*collider, RigidbodyType::Kinematic);
+        }
+        if (i % 4 == 1) {
+            collider->GetTransform().SetParent(&holders[i % holders.size()]->GetTransform());
+        }
+        colliders.push_back(collider);
+    }
+    std::uniform_int_distribution<std::size_t> pick(0, colliders.size() - 1);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        for (std::size_t moved = 0; moved < colliders.size() / 3; ++moved) {
+            Transform& transform = colliders[pick(random)]->GetTransform();
+            transform.SetPosition({place(random), place(random), 0.0f});
+            transform.SetRotation(turn(random));
+        }
+        holders[static_cast<std::size_t>(round) % holders.size()]->GetTransform().SetPosition({place(random), place(random), 0.0f});
+        std::vector<std::pair<Vector2, Vector2>> segments;
+        for (int i = 0; i < 8; ++i) {
+            segments.emplace_back(Vector2{place(random), place(random)}, Vector2{place(random), place(random)});
+            segments.emplace_back(colliders[pick(random)]->GetTransform().Position().XY(), Vector2{place(random), place(random)});
+        }
+        std::vector<std::vector<RaycastHit>> unsynced;
+        for (const auto& [from, to] : segments) {
+            unsynced.push_back(scene.physics.LineCastAll(from, to));
+        }
+        scene.physics.SyncTransforms();
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            ExpectSameHits(unsynced[i], scene.physics.LineCastAll(segments[i].first, segments[i].second));
+        }
+        if (round % 2 == 0) {
+            scene.world.Frame();
         }
     }
 }
