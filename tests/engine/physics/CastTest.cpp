@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -17,6 +18,23 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// A concave "C" opening to the left, made of several convex pieces.
+const std::vector<Vector2> OpenC = {{0.5f, -1.0f}, {0.5f, 1.0f}, {-0.5f, 1.0f}, {-0.5f, 0.6f}, {0.1f, 0.6f}, {0.1f, -0.6f}, {-0.5f, -0.6f}, {-0.5f, -1.0f}};
+
+// Every hit alike to the bit: a cast over bodies not yet pushed into Box2D must give what the
+// same cast gives once they are.
+void ExpectSameHits(const std::vector<RaycastHit>& unsynced, const std::vector<RaycastHit>& synced) {
+    ASSERT_EQ(NamesOf(unsynced), NamesOf(synced));
+    for (std::size_t i = 0; i < synced.size(); ++i) {
+        SCOPED_TRACE(synced[i].collider->Name());
+        EXPECT_EQ(unsynced[i].collider, synced[i].collider);
+        EXPECT_EQ(unsynced[i].point, synced[i].point);
+        EXPECT_EQ(unsynced[i].normal, synced[i].normal);
+        EXPECT_EQ(unsynced[i].distance, synced[i].distance);
+        EXPECT_EQ(unsynced[i].fraction, synced[i].fraction);
+    }
+}
+
 class Cast : public ::testing::Test {
 protected:
     PhysicsScene scene;
@@ -27,8 +45,8 @@ TEST_F(Cast, LineCastReportsEveryColliderOnceNearestFirstTriggersIncluded) {
     scene.Box("far box", {6.0f, 0.0f}, {1.0f, 2.0f});
     scene.Circle("near trigger", {2.0f, 0.0f}, 0.5f, true);
     auto* polygon = scene.Object("middle polygon", {4.0f, 0.0f}).AddComponent<PolygonCollider>();
-    // A concave "C" opening to the left: its pieces must still give one hit.
-    polygon->SetPoints({{0.5f, -1.0f}, {0.5f, 1.0f}, {-0.5f, 1.0f}, {-0.5f, 0.6f}, {0.1f, 0.6f}, {0.1f, -0.6f}, {-0.5f, -0.6f}, {-0.5f, -1.0f}});
+    // Its pieces must still give one hit.
+    polygon->SetPoints(OpenC);
     scene.Circle("behind the end", {9.0f, 0.0f}, 0.5f);
 
     const std::vector<RaycastHit> hits = scene.physics.LineCastAll({0.0f, 0.0f}, {8.0f, 0.0f});
@@ -126,9 +144,11 @@ TEST_F(Cast, QueriesSeeTransformsMovedSinceTheLastStep) {
     EXPECT_NEAR(ray->point.x, -std::sqrt(2.0f), 1e-4f);
 }
 
-// A query looks only at the bodies whose object changed since the last sync; whatever the change,
-// it must still see it. "mover" is a circle at (0, 10), above the cast along y = 0, and "holder" an
-// empty object at (0, 10); `prepare` runs before a first frame and query, `change` after them.
+// A query looks only at the bodies whose object changed since the last sync, and a line cast meets
+// them where they are now rather than where Box2D has them; whatever the change, it must still see
+// it, and give hit for hit what the same cast gives once the bodies are synced. "mover" is a circle
+// at (0, 10), above the cast along y = 0, and "holder" an empty object at (0, 10); `prepare` runs
+// before a first frame and query (which finds `before`), `change` after them.
 TEST(QueryAfterAChange, SeesEveryBodyWhoseObjectChanged) {
     struct Scene {
         explicit Scene(bool caches) {
@@ -138,20 +158,31 @@ TEST(QueryAfterAChange, SeesEveryBodyWhoseObjectChanged) {
         }
         Transform& Mover() { return mover->GetTransform(); }
         Transform& Holder() { return holder->GetTransform(); }
-        Names Cast() { return NamesOf(physics.physics.LineCastAll({-5.0f, 0.0f}, {5.0f, 0.0f})); }
+        std::vector<RaycastHit> Hits() { return physics.physics.LineCastAll({-5.0f, 0.0f}, {5.0f, 0.0f}, mask); }
+        Names Cast() { return NamesOf(Hits()); }
 
         PhysicsScene physics;
         CircleCollider* mover = nullptr;
         SceneObject* holder = nullptr;
+        LayerMask mask = Layers::AllLayers;
     };
     struct Case {
         const char* name;
         std::function<void(Scene&)> prepare;
         std::function<void(Scene&)> change;
         Names found;
+        Names before = {};
     };
     const auto none = [](Scene&) {};
     const auto underHolder = [](Scene& s) { s.Mover().SetParent(&s.Holder()); };
+    const auto onTheLine = [](Scene& s) { s.Mover().SetPosition({1.0f, 0.0f, 0.0f}); };
+    const auto onEnemy = [](Scene& s) { s.mover->GetObject().SetLayer(s.physics.physics.GetLayers().Add("Enemy")); };
+    const auto ontoTheLineCastOver = [&](std::string_view layer) {
+        return [&, layer](Scene& s) {
+            onTheLine(s);
+            s.mask = s.physics.physics.GetLayers().GetMask({layer});
+        };
+    };
     const Case cases[] = {
         {"moved", none, [](Scene& s) { s.Mover().SetPosition({1.0f, 0.0f, 0.0f}); }, {"mover"}},
         {"moved by its parent", underHolder, [](Scene& s) { s.Holder().SetPosition({0.0f, 0.0f, 0.0f}); }, {"mover"}},
@@ -218,6 +249,57 @@ TEST(QueryAfterAChange, SeesEveryBodyWhoseObjectChanged) {
              s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
          },
          {"mover"}},
+        {"moved off the line, its old place on it", onTheLine, [](Scene& s) { s.Mover().SetPosition({1.0f, 3.0f, 0.0f}); }, {}, {"mover"}},
+        {"moved within the broad phase's margin", onTheLine, [](Scene& s) { s.Mover().SetPosition({1.03f, 0.01f, 0.0f}); }, {"mover"}, {"mover"}},
+        {"moved onto one that stayed, enabled first",
+         [](Scene& s) { s.physics.Circle("still", {4.0f, 10.0f}, 0.4f); },
+         [](Scene& s) {
+             s.physics.world.FindObject("still")->GetTransform().SetPosition({4.0f, 0.0f, 0.0f});
+             s.physics.world.Frame();
+             s.Mover().SetPosition({4.0f, 0.0f, 0.0f});
+         },
+         {"mover", "still"}},
+        {"moved onto the start", none, [](Scene& s) { s.Mover().SetPosition({-5.1f, 0.2f, 0.0f}); }, {"mover"}},
+        {"moved off the start", [](Scene& s) { s.Mover().SetPosition({-5.0f, 0.0f, 0.0f}); },
+         [](Scene& s) { s.Mover().SetPosition({-5.0f, 0.5f, 0.0f}); }, {}, {"mover"}},
+        {"turned and moved by its parent",
+         underHolder,
+         [](Scene& s) {
+             s.Holder().SetPosition({2.0f, 0.3f, 0.0f});
+             s.Holder().SetRotation(30.0f);
+         },
+         {"mover"}},
+        {"a box turned across the line",
+         [](Scene& s) { s.physics.Box("bar", {2.0f, 1.0f}, {4.0f, 0.2f}); },
+         [](Scene& s) { s.physics.world.FindObject("bar")->GetTransform().SetRotation(45.0f); },
+         {"bar"}},
+        {"a concave polygon moved onto the line",
+         [](Scene& s) { s.physics.Object("C", {0.0f, 10.0f}).AddComponent<PolygonCollider>()->SetPoints(OpenC); },
+         [](Scene& s) { s.physics.world.FindObject("C")->GetTransform().SetPosition({2.0f, 0.0f, 0.0f}); },
+         {"C"}},
+        {"moved onto the line on a layer masked out", onEnemy, ontoTheLineCastOver("Default"), {}},
+        {"moved onto the line on a layer in the mask", onEnemy, ontoTheLineCastOver("Enemy"), {"mover"}},
+        {"moved onto the line, its collider disabled",
+         none,
+         [&](Scene& s) {
+             onTheLine(s);
+             s.mover->SetEnabled(false);
+         },
+         {}},
+        {"moved onto the line, its rigidbody out of the simulation",
+         [](Scene& s) { PhysicsScene::Body(*s.mover, RigidbodyType::Kinematic); },
+         [&](Scene& s) {
+             onTheLine(s);
+             s.mover->GetObject().GetComponent<Rigidbody>()->SetSimulated(false);
+         },
+         {}},
+        {"moved onto the line and grown",
+         none,
+         [&](Scene& s) {
+             onTheLine(s);
+             s.mover->SetRadius(1.5f);
+         },
+         {"mover"}},
     };
     for (const bool caches : {true, false}) {
         for (const Case& c : cases) {
@@ -225,24 +307,13 @@ TEST(QueryAfterAChange, SeesEveryBodyWhoseObjectChanged) {
             Scene s(caches);
             c.prepare(s);
             s.physics.world.Frame();
-            EXPECT_EQ(s.Cast(), Names{});
+            EXPECT_EQ(s.Cast(), c.before);
             c.change(s);
-            EXPECT_EQ(s.Cast(), c.found);
+            const std::vector<RaycastHit> unsynced = s.Hits();
+            EXPECT_EQ(NamesOf(unsynced), c.found);
+            s.physics.physics.SyncTransforms();
+            ExpectSameHits(unsynced, s.Hits());
         }
-    }
-}
-
-// Every hit alike to the bit: a cast over bodies not yet pushed into Box2D must give what the
-// same cast gives once they are.
-void ExpectSameHits(const std::vector<RaycastHit>& unsynced, const std::vector<RaycastHit>& synced) {
-    ASSERT_EQ(NamesOf(unsynced), NamesOf(synced));
-    for (std::size_t i = 0; i < synced.size(); ++i) {
-        SCOPED_TRACE(synced[i].collider->Name());
-        EXPECT_EQ(unsynced[i].collider, synced[i].collider);
-        EXPECT_EQ(unsynced[i].point, synced[i].point);
-        EXPECT_EQ(unsynced[i].normal, synced[i].normal);
-        EXPECT_EQ(unsynced[i].distance, synced[i].distance);
-        EXPECT_EQ(unsynced[i].fraction, synced[i].fraction);
     }
 }
 
@@ -255,104 +326,6 @@ TEST_F(Cast, ALineCastLeavesPushingAMovedBodyToTheStep) {
     EXPECT_EQ(circle.Body()->Box2D().GetPosition(), b2Vec2(0.0f, 10.0f));
     scene.world.Frame();
     EXPECT_EQ(circle.Body()->Box2D().GetPosition(), b2Vec2(1.0f, 0.0f));
-}
-
-// The cast along y = 0 from x = −5 to 5 over "mover", a circle at (0, 10) enabled first, and
-// "still", a circle at (4, 0) that never moves; `prepare` runs before a frame, `change` after it.
-// The cast before a sync must match the one after it, hit for hit.
-TEST(LineCastOverMovedBodies, MatchesTheCastAfterASync) {
-    struct Scene {
-        Scene() {
-            mover = &physics.Circle("mover", {0.0f, 10.0f}, 0.4f);
-            physics.Circle("still", {4.0f, 0.0f}, 0.4f);
-        }
-        Transform& Mover() { return mover->GetTransform(); }
-        int Enemy() { return physics.physics.GetLayers().Add("Enemy"); }
-
-        PhysicsScene physics;
-        CircleCollider* mover = nullptr;
-        LayerMask mask = Layers::AllLayers;
-    };
-    struct Case {
-        const char* name;
-        std::function<void(Scene&)> prepare;
-        std::function<void(Scene&)> change;
-        Names found;
-    };
-    const auto none = [](Scene&) {};
-    const auto onTheLine = [](Scene& s) { s.Mover().SetPosition({1.0f, 0.0f, 0.0f}); };
-    const Case cases[] = {
-        {"moved onto the line", none, onTheLine, {"mover", "still"}},
-        {"moved off the line, its old place on it", onTheLine, [](Scene& s) { s.Mover().SetPosition({1.0f, 3.0f, 0.0f}); }, {"still"}},
-        {"moved within the broad phase's margin", onTheLine, [](Scene& s) { s.Mover().SetPosition({1.03f, 0.01f, 0.0f}); }, {"mover", "still"}},
-        {"moved onto the one that stayed, the first enabled", none, [](Scene& s) { s.Mover().SetPosition({4.0f, 0.0f, 0.0f}); }, {"mover", "still"}},
-        {"moved onto the start", none, [](Scene& s) { s.Mover().SetPosition({-5.1f, 0.2f, 0.0f}); }, {"mover", "still"}},
-        {"moved off the start", [](Scene& s) { s.Mover().SetPosition({-5.0f, 0.0f, 0.0f}); },
-         [](Scene& s) { s.Mover().SetPosition({-5.0f, 0.5f, 0.0f}); }, {"still"}},
-        {"moved by its parent",
-         [](Scene& s) { s.Mover().SetParent(&s.physics.Object("holder", {0.0f, 10.0f}).GetTransform()); },
-         [](Scene& s) {
-             s.Mover().Parent()->SetPosition({2.0f, 0.3f, 0.0f});
-             s.Mover().Parent()->SetRotation(30.0f);
-         },
-         {"mover", "still"}},
-        {"a box turned across the line",
-         [](Scene& s) { s.physics.Box("bar", {2.0f, 1.0f}, {4.0f, 0.2f}); },
-         [](Scene& s) { s.physics.world.FindObject("bar")->GetTransform().SetRotation(45.0f); },
-         {"bar", "still"}},
-        {"a concave polygon moved onto the line",
-         [](Scene& s) {
-             auto* c = s.physics.Object("C", {0.0f, 10.0f}).AddComponent<PolygonCollider>();
-             c->SetPoints({{0.5f, -1.0f}, {0.5f, 1.0f}, {-0.5f, 1.0f}, {-0.5f, 0.6f}, {0.1f, 0.6f}, {0.1f, -0.6f}, {-0.5f, -0.6f}, {-0.5f, -1.0f}});
-         },
-         [](Scene& s) { s.physics.world.FindObject("C")->GetTransform().SetPosition({2.0f, 0.0f, 0.0f}); },
-         {"C", "still"}},
-        {"moved onto the line on a layer masked out",
-         [](Scene& s) { s.mover->GetObject().SetLayer(s.Enemy()); },
-         [](Scene& s) {
-             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
-             s.mask = s.physics.physics.GetLayers().GetMask({"Default"});
-         },
-         {"still"}},
-        {"moved onto the line on a layer in the mask",
-         [](Scene& s) { s.mover->GetObject().SetLayer(s.Enemy()); },
-         [](Scene& s) {
-             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
-             s.mask = s.physics.physics.GetLayers().GetMask({"Enemy"});
-         },
-         {"mover"}},
-        {"moved onto the line, its collider disabled",
-         none,
-         [](Scene& s) {
-             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
-             s.mover->SetEnabled(false);
-         },
-         {"still"}},
-        {"moved onto the line, its rigidbody out of the simulation",
-         [](Scene& s) { PhysicsScene::Body(*s.mover, RigidbodyType::Kinematic); },
-         [](Scene& s) {
-             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
-             s.mover->GetObject().GetComponent<Rigidbody>()->SetSimulated(false);
-         },
-         {"still"}},
-        {"moved onto the line and grown", none,
-         [](Scene& s) {
-             s.Mover().SetPosition({1.0f, 0.0f, 0.0f});
-             s.mover->SetRadius(1.5f);
-         },
-         {"mover", "still"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Scene s;
-        c.prepare(s);
-        s.physics.world.Frame();
-        c.change(s);
-        const std::vector<RaycastHit> unsynced = s.physics.physics.LineCastAll({-5.0f, 0.0f}, {5.0f, 0.0f}, s.mask);
-        EXPECT_EQ(NamesOf(unsynced), c.found);
-        s.physics.physics.SyncTransforms();
-        ExpectSameHits(unsynced, s.physics.physics.LineCastAll({-5.0f, 0.0f}, {5.0f, 0.0f}, s.mask));
-    }
 }
 
 // Circles, turned boxes and concave polygons, some under moving parents, some on rigidbodies, a
@@ -377,7 +350,7 @@ TEST(LineCastOverMovedBodies, AMixedSceneMatchesTheCastAfterASync) {
             collider = &scene.Box(name, at, {0.4f, 1.2f});
         } else {
             auto* c = scene.Object(name, at).AddComponent<PolygonCollider>();
-            c->SetPoints({{0.5f, -1.0f}, {0.5f, 1.0f}, {-0.5f, 1.0f}, {-0.5f, 0.6f}, {0.1f, 0.6f}, {0.1f, -0.6f}, {-0.5f, -0.6f}, {-0.5f, -1.0f}});
+            c->SetPoints(OpenC);
             collider = c;
         }
         collider->GetTransform().SetRotation(turn(random));
