@@ -2,8 +2,6 @@
 
 namespace engine {
 
-class SceneObject;
-
 /// Hears what a scene object's physics must catch up with: its world placement may have changed
 /// (its transform's change count went up) or its layer changed. A body under the object watches
 /// it, so that a query looks at the bodies that changed rather than at every body.

@@ -36,6 +36,12 @@ void SceneObject::RemoveWatcher(ObjectWatcher& watcher) {
     }
 }
 
+void SceneObject::NotifyEachWatcher() const {
+    for (ObjectWatcher* watcher = watchers; watcher != nullptr; watcher = watcher->nextWatcher) {
+        watcher->ObjectChanged();
+    }
+}
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf == active) {
         return;

@@ -79,7 +79,8 @@ public:
     T* GetComponentInParent() const;
     const std::vector<std::shared_ptr<Component>>& Components() const { return components; }
 
-    /// Adds a watcher, told of every change it watches for until it is removed; not one already added.
+    /// Adds a watcher (not one watching already): it hears every change of the world placement
+    /// and of the layer until it is removed.
     void AddWatcher(ObjectWatcher& watcher);
     void RemoveWatcher(ObjectWatcher& watcher);
 
@@ -97,22 +98,25 @@ private:
     /// make thousands of them a frame.
     template <class T>
     static T* As(Component& component);
+    // Most objects have no watchers, so their transform changes only test for them.
     void NotifyWatchers() const {
-        for (ObjectWatcher* watcher = watchers; watcher != nullptr; watcher = watcher->nextWatcher) {
-            watcher->ObjectChanged();
+        if (watchers != nullptr) {
+            NotifyEachWatcher();
         }
     }
+    void NotifyEachWatcher() const;
 
     World* world;
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
-    ObjectWatcher* watchers = nullptr;
     bool activeSelf = true;
     bool activeInScene = false;
     bool destroyed = false;
     bool pendingDestroy = false;
     bool keptAcrossLoads = false;
+    // Beside the transform, whose every change reads it.
+    ObjectWatcher* watchers = nullptr;
     Transform transform;
     SceneObject* parent = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children;
@@ -149,7 +153,8 @@ T* SceneObject::As(Component& component) {
     if (slot.type != type) {
         slot = {type, dynamic_cast<T*>(&component) != nullptr};
     }
-    return slot.isT ? dynamic_cast<T*>(&component) : nullptr;
+    // Known to be a T: the cast needs no second look at the class.
+    return slot.isT ? static_cast<T*>(&component) : nullptr;
 }
 
 template <class T>

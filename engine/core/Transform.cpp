@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 float Normalize360(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
+    // Within a turn either way fmod would give the angle back unchanged; spare the call.
+    float wrapped = degrees > -360.0f && degrees < 360.0f ? degrees : std::fmod(degrees, 360.0f);
     if (wrapped < 0.0f) {
         wrapped += 360.0f;
     }

@@ -143,8 +143,10 @@ void PhysicsBody::SyncToTransform() {
     bodyPosition = {nowPosition.x, nowPosition.y};
     bodyAngle = nowAngle;
     pose = ReadPose();
-    // The body is where the transform now is: nothing to push back in.
+    // The body is where the transform now is: nothing to push back in, so the next sync need not
+    // look at it for this write (a write of another object still marks it).
     syncedChanges = transform.ChangeCount();
+    physics->MarkSynced(registrySlot);
 }
 
 void PhysicsBody::Park() {

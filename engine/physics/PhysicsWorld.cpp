@@ -121,6 +121,7 @@ void PhysicsWorld::Unregister(Collider& collider) { RemoveFromRegistry(colliders
 
 void PhysicsWorld::Register(PhysicsBody& body) {
     AddToRegistry(bodies, body);
+    changedBodies.Cover(bodies.size());
     body.GetObject().AddWatcher(body);
 }
 

@@ -78,6 +78,8 @@ public:
     /// The registered body in this slot saw its object move or change layer, or its shapes
     /// change: the next sync looks at it.
     void MarkChanged(std::size_t bodySlot) { changedBodies.Insert(bodySlot); }
+    /// The registered body in this slot has just written its pose to its transform.
+    void MarkSynced(std::size_t bodySlot) { changedBodies.Erase(bodySlot); }
     TriggerTracker& Triggers() { return *triggers; }
 
 private:

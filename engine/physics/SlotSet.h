@@ -9,10 +9,13 @@ namespace engine {
 
 /// Some of the slots of a list whose items leave by a swap with the last one, taken back in slot
 /// order: the order a walk over the whole list would meet them in, at the cost of the few taken.
+/// A slot must be covered (see `Cover`) before it is inserted, erased or moved.
 class SlotSet {
 public:
-    void Insert(std::size_t slot) { Word(slot) |= Bit(slot); }
-    void Erase(std::size_t slot) { Word(slot) &= ~Bit(slot); }
+    /// Makes room for the slots below `count`; the room never shrinks.
+    void Cover(std::size_t count);
+    void Insert(std::size_t slot) { words[slot / WordBits] |= Bit(slot); }
+    void Erase(std::size_t slot) { words[slot / WordBits] &= ~Bit(slot); }
     /// The list's last item, at `last`, moved into `slot`, which its own item left.
     void MoveLastInto(std::size_t slot, std::size_t last);
     void Clear() { words.assign(words.size(), 0); }
@@ -23,7 +26,7 @@ public:
 private:
     static constexpr std::size_t WordBits = 64;
     static std::uint64_t Bit(std::size_t slot) { return std::uint64_t{1} << (slot % WordBits); }
-    std::uint64_t& Word(std::size_t slot);
+    bool Contains(std::size_t slot) const { return (words[slot / WordBits] & Bit(slot)) != 0; }
 
     std::vector<std::uint64_t> words;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/UiComponent.h"
 
 namespace engine {
 
@@ -37,8 +38,11 @@ void CanvasIndex::FindIn(const SceneObject& object) {
     if (object.IsDestroyed() || !object.IsActiveInScene()) {
         return;
     }
-    object.AppendComponents(canvases);
-    object.AppendComponents(layouts);
+    // Both are UI components, and most of a scene holds none: one look at each component then.
+    if (object.GetComponent<UiComponent>() != nullptr) {
+        object.AppendComponents(canvases);
+        object.AppendComponents(layouts);
+    }
     for (const auto& child : object.Children()) {
         FindIn(*child);
     }

@@ -35,6 +35,26 @@ TEST(Transforms, WorldPlacementThroughARotatedScaledParent) {
     ExpectNear(child.GetTransform().Position(), {8, 0, 0});
 }
 
+TEST(Transforms, WorldRotationsReadBackWithinOneTurn) {
+    // Local turns of a parent and its child, and the world rotation they read back as.
+    const struct {
+        float parent;
+        float child;
+        float world;
+    } cases[] = {
+        {0, 0, 0},        {359.5f, 0, 359.5f}, {300, 60, 0},     {-0.5f, 0, 359.5f}, {-359.5f, 0, 0.5f},
+        {-360, 0, 0},     {-200, -200, 320},   {725, 0, 5},      {-725, 0, 355},     {-1e-6f, 0, 0},
+    };
+    for (const auto& c : cases) {
+        World world;
+        SceneObject& parent = world.CreateObject("parent");
+        parent.GetTransform().SetLocalRotation(c.parent);
+        SceneObject& child = parent.CreateChild("child");
+        child.GetTransform().SetLocalRotation(c.child);
+        EXPECT_NEAR(child.GetTransform().Rotation(), c.world, 1e-3f) << c.parent << " then " << c.child;
+    }
+}
+
 TEST(Transforms, ReparentingKeepsWorldPlacementOrLocalValues) {
     World world;
     SceneObject& holder = world.CreateObject("holder");

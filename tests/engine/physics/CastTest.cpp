@@ -178,6 +178,17 @@ TEST(QueryAfterAChange, SeesEveryBodyWhoseObjectChanged) {
          underHolder,
          [](Scene& s) { s.Mover().SetParent(&s.physics.Object("low", {2.0f, 0.0f}).GetTransform(), false); },
          {"mover"}},
+        {"carried by a parent the simulation moved",
+         [](Scene& s) {
+             s.Mover().SetParent(&s.Holder());
+             s.Holder().SetPosition({0.0f, 0.6f, 0.0f});
+             s.holder->AddComponent<Rigidbody>()->SetGravityScale(0.0f);
+         },
+         [](Scene& s) {
+             s.holder->GetComponent<Rigidbody>()->SetVelocity({0.0f, -20.0f});
+             s.physics.world.Frame();
+         },
+         {"mover"}},
         {"grown onto the line", none, [](Scene& s) { s.mover->SetRadius(10.5f); }, {"mover"}},
         {"added on the line", none, [](Scene& s) { s.physics.Circle("added", {2.0f, 0.0f}, 0.4f); }, {"added"}},
         {"moved while inactive, then active again",

@@ -35,6 +35,7 @@ TEST(SlotSet, GivesItsSlotsBackInOrderOnceAndFollowsTheLastItemsMoves) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SlotSet set;
+        set.Cover(200);
         c.change(set);
         EXPECT_EQ(TakeAll(set), c.taken);
         EXPECT_EQ(TakeAll(set), Slots{});
