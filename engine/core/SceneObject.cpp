@@ -68,6 +68,7 @@ Component& SceneObject::Attach(std::shared_ptr<Component> component, unsigned ca
     component->object = this;
     component->callbackMask = callbackMask;
     components.push_back(component);
+    world->MarkHierarchyChanged();
     world->OnAttached(*this, *component);
     return *component;
 }

@@ -210,7 +210,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + current);
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, self);
-    object->GetWorld().MarkStructureChanged();
+    object->GetWorld().MarkHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -60,7 +60,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     } else {
         roots.push_back(object);
     }
-    ++structureChanges;
+    MarkHierarchyChanged();
     OnActiveChanged(*object);
     return *object;
 }
@@ -221,13 +221,13 @@ SceneObject* World::FindObject(std::string_view name) const {
 // Lifecycle ---------------------------------------------------------------------------------
 
 void World::AddRoot(std::shared_ptr<SceneObject> object) {
-    ++structureChanges;
+    MarkHierarchyChanged();
     object->parent = nullptr;
     roots.push_back(std::move(object));
 }
 
 std::shared_ptr<SceneObject> World::DetachFromParent(SceneObject& object) {
-    ++structureChanges;
+    MarkHierarchyChanged();
     auto& siblings = object.parent != nullptr ? object.parent->children : roots;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& sibling) { return sibling.get() == &object; });
     std::shared_ptr<SceneObject> self = it != siblings.end() ? *it : object.shared_from_this();
@@ -367,7 +367,7 @@ void World::DestroyNow(SceneObject& object) {
     });
     object.ForEachInTree([](SceneObject& node) { node.destroyed = true; });
     listsDirty = true;
-    ++structureChanges;
+    MarkHierarchyChanged();
     pendingDestroys.push_back(DetachFromParent(object));
 }
 
@@ -382,7 +382,7 @@ void World::DestroyComponentNow(Component& component) {
     }
     component.destroyed = true;
     listsDirty = true;
-    ++structureChanges;
+    MarkHierarchyChanged();
     auto& owned = component.object->components;
     std::erase_if(owned, [&](const auto& candidate) { return candidate.get() == &component; });
 }

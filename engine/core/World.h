@@ -115,9 +115,18 @@ public:
     /// component enabled, disabled, created or destroyed, an object moved to another parent or place
     /// among its siblings, a tag changed. Never goes down.
     std::uint64_t StructureChanges() const { return structureChanges; }
+    /// Goes up whenever the tree itself may have changed: an object created or destroyed, moved to
+    /// another parent or place among its siblings, a component added or removed. Enabling and
+    /// disabling leave it alone, so a list of everything on the tree, active or not, is kept by it
+    /// across pool spawns and returns. Every step of it is a step of `StructureChanges` too.
+    std::uint64_t HierarchyChanges() const { return hierarchyChanges; }
 
     // Used by SceneObject, Transform and Component ----------------------------------------------
     void MarkStructureChanged() { ++structureChanges; }
+    void MarkHierarchyChanged() {
+        ++hierarchyChanges;
+        ++structureChanges;
+    }
     void OnAttached(SceneObject& object, Component& component);
     void OnActiveChanged(SceneObject& object);
     void OnComponentEnabledChanged(Component& component);
@@ -176,6 +185,7 @@ private:
     bool listsDirty = false;
     bool cachesEnabled = true;
     std::uint64_t structureChanges = 0;
+    std::uint64_t hierarchyChanges = 0;
     World* previous = nullptr;
 };
 

@@ -9,24 +9,39 @@
 
 namespace engine {
 
+namespace {
+
+// The index holds what is on inactive objects too; these are what is on active ones.
+template <class T>
+std::vector<T*> OnActiveObjects(const std::vector<T*>& all) {
+    std::vector<T*> active;
+    for (T* component : all) {
+        if (component->GetObject().IsActiveInScene()) {
+            active.push_back(component);
+        }
+    }
+    return active;
+}
+
+}  // namespace
+
 std::vector<Canvas*> CanvasIndex::RootCanvases() {
     Refresh();
-    // Enabling, disabling and moving canvases all move the structure count, but a sorting order
-    // may change at any time, so the roots are picked and sorted afresh each time.
-    return CanvasWalk::RootCanvases(canvases);
+    // A sorting order may change at any time, so the roots are picked and sorted afresh each time.
+    return CanvasWalk::RootCanvases(OnActiveObjects(canvases));
 }
 
 std::vector<HorizontalLayout*> CanvasIndex::Layouts() {
     Refresh();
-    return layouts;
+    return OnActiveObjects(layouts);
 }
 
 void CanvasIndex::Refresh() {
-    const std::uint64_t structure = world.StructureChanges();
-    if (foundAt == structure && world.CachesEnabled()) {
+    const std::uint64_t hierarchy = world.HierarchyChanges();
+    if (foundAt == hierarchy && world.CachesEnabled()) {
         return;
     }
-    foundAt = structure;
+    foundAt = hierarchy;
     canvases.clear();
     layouts.clear();
     for (const auto& root : world.Roots()) {
@@ -35,7 +50,7 @@ void CanvasIndex::Refresh() {
 }
 
 void CanvasIndex::FindIn(const SceneObject& object) {
-    if (object.IsDestroyed() || !object.IsActiveInScene()) {
+    if (object.IsDestroyed()) {
         return;
     }
     // Both are UI components, and most of a scene holds none: one look at each component then.

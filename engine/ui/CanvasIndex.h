@@ -12,8 +12,9 @@ class HorizontalLayout;
 class World;
 
 /// The canvases and horizontal layouts on the world's active objects, in scene order, so the UI
-/// need not walk the whole scene for them twice a frame. They are looked up again only when the
-/// world's structure changed (see `World::StructureChanges`), or every time with its caches off.
+/// need not walk the whole scene for them twice a frame. It keeps those of inactive objects too, so
+/// that enabling and disabling objects leave it be: they are looked up again only when the world's
+/// tree changed (see `World::HierarchyChanges`), or every time with its caches off.
 class CanvasIndex {
 public:
     explicit CanvasIndex(const World& world) : world(world) {}
@@ -29,7 +30,7 @@ private:
     void FindIn(const SceneObject& object);
 
     const World& world;
-    // The world's structure count when the lists were found; none before the first look.
+    // The world's hierarchy count when the lists were found; none before the first look.
     std::optional<std::uint64_t> foundAt;
     std::vector<Canvas*> canvases;
     std::vector<HorizontalLayout*> layouts;

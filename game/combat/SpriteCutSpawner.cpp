@@ -164,11 +164,13 @@ engine::Routine SpriteCutSpawner::Cor_CutEffectSingle(engine::Handle<engine::Spr
     // The piece's own values, read once: only the glow changes from frame to frame.
     engine::MaterialPropertyBlock block;
     sr->GetPropertyBlock(block);
+    // Looked up by name once, not on every frame of the glow.
+    static const engine::PropertyId glowFade("_GlowFade");
     float glow = 0.0f;
     do {
         glow += 2.0f * engine::Time::DeltaTime();
         if (sr) {
-            block.SetFloat("_GlowFade", engine::MathUtil::Clamp01(glow));
+            block.SetFloat(glowFade, engine::MathUtil::Clamp01(glow));
             sr->SetPropertyBlock(block);
         }
         co_await engine::NextFrame();

@@ -24,10 +24,10 @@ constexpr PoolRow kPools[] = {
     {"Orange", 10},         {"Grape", 10},          {"Coconut", 10},         {"GrapeKernel", 30},
     {"WaterMelonPiece", 20}, {"AttackBoomEffect", 5}, {"BlockText", 10},     {"DamageText", 30},
     {"CriticalDamageText", 15}, {"HitEffect", 20},  {"CriticalHitEffect", 10}, {"BoomEffect", 10},
-    {"Dagger", 20},         {"EXP", 100},            {"EXPEffect", 160},       {"Gold", 90},
+    {"Dagger", 20},         {"EXP", 100},           {"EXPEffect", 160},      {"Gold", 90},
     {"Sheath", 30},         {"Wave", 10},           {"SwordWave", 10},       {"CriticalSwordWave", 10},
     {"GhostSwordWave", 10}, {"SkillWave", 20},      {"SkillGhost", 20},      {"ShadowSwordWave", 10},
-    {"SpriteCutPiece", 240}, {"AudioObject", 32},    {"PetBullet", 20},       {"IcePetBullet", 20},
+    {"SpriteCutPiece", 240}, {"AudioObject", 32},   {"PetBullet", 20},       {"IcePetBullet", 20},
     {"Ghost", 20},
 };
 
