@@ -35,8 +35,9 @@ public:
 private:
     /// The colliders in the mask that contain the point, in id order.
     std::vector<Collider*> CollidersContaining(Vector2 point, LayerMask mask, std::span<const UnsyncedBody> moved) const;
-    /// Whether the collider's body is in an unsynced slot, so its broad-phase entries are stale.
-    bool IsUnsynced(const Collider& collider) const;
+    /// Whether the collider's body is in an unsynced slot (all of whose bodies `moved` holds), so
+    /// its broad-phase entries are stale.
+    bool IsUnsynced(const Collider& collider, std::span<const UnsyncedBody> moved) const;
 
     const b2World* world;
     const SlotSet* unsynced;
