@@ -442,8 +442,8 @@ TEST(RenderSystemKeptList, FollowsEveryChangeOfWhatOrWhereToDraw) {
         std::vector<int> drawn;
         std::function<void(SortedScene&)> change;
     };
-    // Pools switch objects off and on and move them about; a kept list that holds what is
-    // switched off must still draw just what is on, where it now is.
+    // Pools switch objects off and on and move them about while they are off; the kept list must
+    // draw just what is on, where it now is.
     const auto pooled = [](SortedScene& s, SpriteRenderer* sprite, const std::function<void()>& whilePooled) {
         sprite->GetObject().SetActive(false);
         s.system.Draw();
