@@ -68,26 +68,19 @@ bool RenderSystem::OrdersUnchanged() const {
     });
 }
 
-bool RenderSystem::GroupsUnchanged() const {
-    return std::all_of(groups.begin(), groups.end(),
-                       [](const KeptGroup& kept) { return kept.group->IsEnabled() == kept.enabledWas; });
-}
-
-bool RenderSystem::IsDrawn(const Item& item) { return item.renderer->IsActiveAndEnabled(); }
-
 void RenderSystem::CollectItems() {
-    const std::uint64_t stamp = onlyActive ? world.StructureChanges() : world.HierarchyChanges();
-    if (collectedAt == stamp && world.CachesEnabled() && OrdersUnchanged() && GroupsUnchanged()) {
+    const std::uint64_t structure = world.StructureChanges();
+    if (collectedAt == structure && world.CachesEnabled() && OrdersUnchanged()) {
         return;
     }
-    onlyActive = false;
-    WalkScene();
-    if (onlyActive) {
-        // A group inside another is numbered by its first renderer drawn, which changes with what
-        // is active: such a scene keeps only what is active and is walked after every change.
-        WalkScene();
+    collectedAt = structure;
+    items.clear();
+    sortedBy.clear();
+    masks.clear();
+    groupsNumbered = 0;
+    for (const auto& root : world.Roots()) {
+        CollectFrom(*root, nullptr);
     }
-    collectedAt = onlyActive ? world.StructureChanges() : world.HierarchyChanges();
     // Every key ends in the hierarchy sequence, so the order is total and any sort gives it; a
     // merging one is the cheaper here, the items coming in long runs of one key from each pool.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -98,19 +91,8 @@ void RenderSystem::CollectItems() {
     });
 }
 
-void RenderSystem::WalkScene() {
-    items.clear();
-    sortedBy.clear();
-    groups.clear();
-    masks.clear();
-    groupsNumbered = 0;
-    for (const auto& root : world.Roots()) {
-        CollectFrom(*root, nullptr);
-    }
-}
-
 void RenderSystem::CollectFrom(const SceneObject& object, GroupScope* scope) {
-    if (object.IsDestroyed() || (onlyActive && !object.IsActiveInScene())) {
+    if (object.IsDestroyed() || !object.IsActiveInScene()) {
         return;
     }
     const auto& components = object.Components();
@@ -119,20 +101,14 @@ void RenderSystem::CollectFrom(const SceneObject& object, GroupScope* scope) {
     for (const auto& component : components) {
         const RenderRoles::Role role = component->IsDestroyed() ? RenderRoles::Role::None : roles.Of(*component);
         objectRoles.push_back(role);
-        if (role != RenderRoles::Role::Group) {
-            continue;
-        }
-        groups.push_back({component.get(), component->IsEnabled()});
-        if (own.group == nullptr && component->IsEnabled()) {
-            onlyActive = onlyActive || scope != nullptr;
+        if (role == RenderRoles::Role::Group && own.group == nullptr && component->IsEnabled()) {
             own.group = static_cast<const SortingGroup*>(component.get());
             scope = &own;
         }
     }
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].get();
-        // Disabled ones are kept unless the list follows every change: they are skipped when drawn.
-        if (onlyActive && !component->IsEnabled()) {
+        if (!component->IsEnabled()) {
             continue;
         }
         if (objectRoles[i] == RenderRoles::Role::Renderer) {
@@ -183,7 +159,7 @@ std::vector<SpriteMask*> RenderSystem::MasksCovering(const Item& item) const {
     std::vector<SpriteMask*> covering;
     const auto position = std::make_pair(item.innerLayer, item.innerOrder);
     for (SpriteMask* mask : masks) {
-        if (mask->sprite == nullptr || !mask->IsActiveAndEnabled()) {
+        if (mask->sprite == nullptr) {
             continue;
         }
         if (mask->isCustomRangeActive) {
@@ -216,9 +192,7 @@ void RenderSystem::DrawMasked(const CameraView& view, const std::vector<SpriteMa
     }
     renderer.BeginMaskedLayer();
     for (std::size_t i = first; i < end; ++i) {
-        if (IsDrawn(items[i])) {
-            items[i].renderer->Draw(view, renderer);
-        }
+        items[i].renderer->Draw(view, renderer);
     }
     renderer.ComposeMask({left, top, right - left, bottom - top});
 }
@@ -227,21 +201,15 @@ void RenderSystem::DrawScene(const Camera& camera) {
     CollectItems();
     const CameraView view(camera);
     for (std::size_t i = 0; i < items.size();) {
-        if (!IsDrawn(items[i])) {
-            ++i;
-            continue;
-        }
         if (!items[i].renderer->IsMasked()) {
             items[i].renderer->Draw(view, renderer);
             ++i;
             continue;
         }
-        // Neighbouring masked renderers under the same masks share one pair of mask layers; the
-        // ones not drawn between them do not part them.
+        // Neighbouring masked renderers under the same masks share one pair of mask layers.
         const std::vector<SpriteMask*> covering = MasksCovering(items[i]);
         std::size_t end = i + 1;
-        while (end < items.size() &&
-               (!IsDrawn(items[end]) || (items[end].renderer->IsMasked() && MasksCovering(items[end]) == covering))) {
+        while (end < items.size() && items[end].renderer->IsMasked() && MasksCovering(items[end]) == covering) {
             ++end;
         }
         if (!covering.empty()) {

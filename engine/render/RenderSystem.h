@@ -18,7 +18,6 @@ namespace engine {
 
 class Camera;
 class CameraView;
-class Component;
 class IRenderer;
 class Renderer;
 class SceneObject;
@@ -31,12 +30,9 @@ class World;
 /// group, hierarchy; masked sprite renderers only inside the sprite masks that cover them. Then
 /// the overlays (the UI), then the frame is shown. Without a main camera the field is black.
 ///
-/// The list of what to draw is kept from frame to frame. It holds the renderers of inactive objects
-/// and disabled renderers too, skipped while drawing, so that enabling and disabling leave it be: it
-/// is walked again only after the world's tree changed (see `World::HierarchyChanges`), a sorting
-/// layer or order changed or a sorting group was enabled or disabled. A scene with a sorting group
-/// inside another keeps only what is active, walked after every change of `World::StructureChanges`.
-/// The main camera is kept until it is no longer one.
+/// The list of what to draw is kept from frame to frame: it is walked again only after the world's
+/// structure changed (see `World::StructureChanges`) and sorted again only then or when a sorting
+/// layer or order changed. The main camera is kept until it is no longer one.
 /// Added to a world with `world.AddSystem<RenderSystem>(world, renderer)`.
 class RenderSystem : public EngineSystem {
 public:
@@ -86,20 +82,9 @@ private:
         int layer = 0;
     };
 
-    /// A sorting group met in the walk and whether it was enabled.
-    struct KeptGroup {
-        const Component* group = nullptr;
-        bool enabledWas = false;
-    };
-
     void CollectItems();
-    /// Fills the items, sorting values, groups and masks afresh from the scene.
-    void WalkScene();
     /// True while every kept item's sorting values are those its key was made from.
     bool OrdersUnchanged() const;
-    /// True while every sorting group met in the walk is enabled as it was then.
-    bool GroupsUnchanged() const;
-    static bool IsDrawn(const Item& item);
     void CollectFrom(const SceneObject& object, GroupScope* scope);
     void AddItem(Renderer& candidate, GroupScope* scope);
     /// Keeps a renderer's or group's sorting fields and their values now.
@@ -121,13 +106,10 @@ private:
     std::vector<Item> items;
     // Each renderer's, then each group's the first time it is used.
     std::vector<SortedBy> sortedBy;
-    std::vector<KeptGroup> groups;
     std::vector<SpriteMask*> masks;
     int groupsNumbered = 0;
-    // The world's hierarchy count when the items were collected (its structure count when they are
-    // only what is active); none before the first walk.
+    // The world's structure count when the items were collected; none before the first walk.
     std::optional<std::uint64_t> collectedAt;
-    bool onlyActive = false;
     Handle<Camera> mainCamera;
 };
 

@@ -273,6 +273,57 @@ TEST_F(RenderSystemTest, MasksShowOnlyTheRenderersInTheirRange) {
     EXPECT_EQ(QuadIds(), (std::vector<int>{10, 4, 2, 1, 10, 3, 5})) << "without a custom range every masked sprite is inside";
 }
 
+TEST_F(RenderSystemTest, WhatIsSwitchedOffNeitherDrawsNorMasksNorPartsAMaskedRun) {
+    SceneObject& holder = world.CreateObject("holder");
+    SpriteMask* mask = holder.AddComponent<SpriteMask>();
+    mask->sprite = square;
+    AddSprite("masked", Id(1), 1).maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    SpriteRenderer& between = AddSprite("plain between", Id(2), 2);
+    AddSprite("masked too", Id(3), 3).maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    world.Frame();
+    EXPECT_EQ(QuadIds(), (std::vector<int>{10, 1, 2, 10, 3}));
+
+    renderer.calls.clear();
+    between.GetObject().SetActive(false);
+    world.Frame();
+    EXPECT_EQ(renderer.Kinds(), (std::vector<std::string>{"mask", "quad", "masked", "quad", "quad", "compose"}))
+        << "one pair of mask layers, as if the plain sprite were not there";
+    EXPECT_EQ(QuadIds(), (std::vector<int>{10, 1, 3}));
+
+    renderer.calls.clear();
+    holder.SetActive(false);
+    world.Frame();
+    EXPECT_TRUE(renderer.calls.empty()) << "no mask covers them";
+
+    renderer.calls.clear();
+    holder.SetActive(true);
+    between.GetObject().SetActive(true);
+    world.Frame();
+    EXPECT_EQ(QuadIds(), (std::vector<int>{10, 1, 2, 10, 3}));
+}
+
+TEST_F(RenderSystemTest, AGroupInsideAnotherSortsByItsFirstSpriteDrawn) {
+    SceneObject& outer = world.CreateObject("outer");
+    outer.AddComponent<SortingGroup>();
+    SpriteRenderer* own = outer.AddComponent<SpriteRenderer>();
+    own->sprite = square;
+    own->color = Id(3);
+    SceneObject& inner = world.CreateObject("inner", &outer);
+    inner.AddComponent<SortingGroup>();
+    AddSprite("in the inner group", Id(2), 0, &inner);
+    AddSprite("in the outer group", Id(1), 0, &outer);
+    world.Frame();
+    EXPECT_EQ(QuadIds(), (std::vector<int>{3, 1, 2})) << "the outer group's first sprite comes before the inner's";
+
+    for (const bool on : {false, true}) {
+        renderer.calls.clear();
+        outer.GetComponent<SpriteRenderer>()->SetEnabled(on);
+        world.Frame();
+        EXPECT_EQ(QuadIds(), on ? (std::vector<int>{3, 1, 2}) : (std::vector<int>{2, 1}))
+            << "without it the inner group's sprite is met first";
+    }
+}
+
 TEST_F(RenderSystemTest, LineRendererDrawsWorldOrLocalPoints) {
     LineRenderer* line = world.CreateObject("line").AddComponent<LineRenderer>();
     line->startWidth = line->endWidth = 0.5f;
@@ -388,22 +439,64 @@ struct SortedScene {
 TEST(RenderSystemKeptList, FollowsEveryChangeOfWhatOrWhereToDraw) {
     struct Case {
         const char* name;
+        std::vector<int> drawn;
         std::function<void(SortedScene&)> change;
     };
+    // Pools switch objects off and on and move them about while they are off; the kept list must
+    // draw just what is on, where it now is.
+    const auto pooled = [](SortedScene& s, SpriteRenderer* sprite, const std::function<void()>& whilePooled) {
+        sprite->GetObject().SetActive(false);
+        s.system.Draw();
+        whilePooled();
+        sprite->GetObject().SetActive(true);
+    };
     const std::vector<Case> cases = {
-        {"a sprite's order", [](SortedScene& s) { s.sprites[0]->sortingOrder = 10; }},
-        {"a sprite's layer", [](SortedScene& s) { s.sprites[1]->sortingLayerName = "Back"; }},
-        {"the group's order", [](SortedScene& s) { s.group->sortingOrder = -5; }},
-        {"the group's layer", [](SortedScene& s) { s.group->sortingLayerName = "Back"; }},
-        {"the group switched off", [](SortedScene& s) { s.group->SetEnabled(false); }},
-        {"a grouped sprite moved behind its sibling", [](SortedScene& s) { s.sprites[2]->GetTransform().SetAsLastSibling(); }},
-        {"a sprite's object switched off", [](SortedScene& s) { s.sprites[0]->GetObject().SetActive(false); }},
-        {"a sprite switched off", [](SortedScene& s) { s.sprites[3]->SetEnabled(false); }},
-        {"a sprite added", [](SortedScene& s) {
+        {"a sprite's order", {2, 3, 4, 1}, [](SortedScene& s) { s.sprites[0]->sortingOrder = 10; }},
+        {"a sprite's layer", {2, 1, 3, 4}, [](SortedScene& s) { s.sprites[1]->sortingLayerName = "Back"; }},
+        {"the group's order", {3, 4, 1, 2}, [](SortedScene& s) { s.group->sortingOrder = -5; }},
+        {"the group's layer", {3, 4, 1, 2}, [](SortedScene& s) { s.group->sortingLayerName = "Back"; }},
+        {"the group switched off", {3, 4, 1, 2}, [](SortedScene& s) { s.group->SetEnabled(false); }},
+        {"a grouped sprite moved behind its sibling", {1, 2, 4, 3}, [](SortedScene& s) { s.sprites[2]->GetTransform().SetAsLastSibling(); }},
+        {"a sprite's object switched off", {2, 3, 4}, [](SortedScene& s) { s.sprites[0]->GetObject().SetActive(false); }},
+        {"a sprite switched off", {1, 2, 3}, [](SortedScene& s) { s.sprites[3]->SetEnabled(false); }},
+        {"a sprite added", {1, 5, 2, 3, 4}, [](SortedScene& s) {
              SpriteRenderer* added = s.world.CreateObject("added").AddComponent<SpriteRenderer>();
              added->sprite = s.square;
              added->color = {0.5f, 0, 0, 1};
          }},
+        {"a sprite's object switched off and on again", {1, 2, 3, 4}, [&](SortedScene& s) { pooled(s, s.sprites[0], [] {}); } },
+        {"a sprite switched off and on again", {1, 2, 3, 4}, [](SortedScene& s) {
+             s.sprites[3]->SetEnabled(false);
+             s.system.Draw();
+             s.sprites[3]->SetEnabled(true);
+         } },
+        {"a sprite's object switched on under the group", {2, 3, 4, 1}, [&](SortedScene& s) {
+             pooled(s, s.sprites[0], [&] { s.sprites[0]->GetTransform().SetParent(&s.group->GetTransform(), true); });
+         }},
+        {"a grouped sprite's object switched on at the root", {1, 4, 2, 3}, [&](SortedScene& s) {
+             pooled(s, s.sprites[3], [&] { s.sprites[3]->GetTransform().SetParent(nullptr, true); });
+         }},
+        {"a sprite added to an object switched off, then switched on", {1, 5, 2, 3, 4}, [](SortedScene& s) {
+             SceneObject& idle = s.world.CreateObject("idle");
+             idle.SetActive(false);
+             s.system.Draw();
+             SpriteRenderer* added = idle.AddComponent<SpriteRenderer>();
+             added->sprite = s.square;
+             added->color = {0.5f, 0, 0, 1};
+             s.system.Draw();
+             idle.SetActive(true);
+         }},
+        {"the group's object switched off while a grouped sprite is pooled", {1, 2}, [&](SortedScene& s) {
+             pooled(s, s.sprites[2], [&] { s.group->GetObject().SetActive(false); });
+         }},
+        {"a sprite's order changed while its object is off", {1, 3, 4, 2}, [&](SortedScene& s) {
+             pooled(s, s.sprites[1], [&] { s.sprites[1]->sortingOrder = 5; });
+         }},
+        {"the group switched on while a grouped sprite is pooled", {1, 2, 3, 4}, [&](SortedScene& s) {
+             s.group->SetEnabled(false);
+             s.system.Draw();
+             pooled(s, s.sprites[3], [&] { s.group->SetEnabled(true); });
+         } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -418,8 +511,8 @@ TEST(RenderSystemKeptList, FollowsEveryChangeOfWhatOrWhereToDraw) {
         // Drawn again within the frame the change came in, then at the next frame.
         kept.system.Draw();
         fresh.system.Draw();
-        EXPECT_EQ(kept.Drawn(), fresh.Drawn());
-        EXPECT_NE(kept.Drawn(), (std::vector<int>{1, 2, 3, 4})) << "the change shows";
+        EXPECT_EQ(kept.Drawn(), c.drawn);
+        EXPECT_EQ(fresh.Drawn(), c.drawn);
         for (SortedScene* scene : {&kept, &fresh}) {
             scene->renderer.calls.clear();
             scene->world.Frame();

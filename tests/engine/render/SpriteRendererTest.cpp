@@ -109,6 +109,19 @@ TEST(SpriteRenderer, KeptPropertyValuesFollowEveryChange) {
              s.sprite->GetPropertyBlock(block);
              s.piece->SetPropertyBlock(block);
          }},
+        // A pooled piece is drawn again with what was set on it while it was switched off.
+        {"the piece glowing once spawned again", [](TwoRenderers& s) {
+             s.piece->GetObject().SetActive(false);
+             s.system.Draw();
+             SetOwn(*s.piece, [](auto& b) { b.SetFloat("_GlowFade", 0.5f); });
+             s.piece->GetObject().SetActive(true);
+         }},
+        {"the sprite given another material while switched off", [](TwoRenderers& s) {
+             s.sprite->SetEnabled(false);
+             s.system.Draw();
+             s.sprite->material = s.cut;
+             s.sprite->SetEnabled(true);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -61,6 +61,42 @@ TEST(CanvasIndexTest, ACanvasChangedBetweenFramesIsHitAsItNowStands) {
          },
          false},
         {"moved below the other by its sorting order", true, [](UiTestScene&, FrontCanvas& front) { front.canvas->sortingOrder = -1; }, false},
+        // Pools switch objects off and on and move them about between frames.
+        {"its object deactivated, then activated again", true,
+         [](UiTestScene& scene, FrontCanvas& front) {
+             front.canvas->GetObject().SetActive(false);
+             scene.world.Frame();
+             front.canvas->GetObject().SetActive(true);
+         },
+         true},
+        {"its object activated under the other canvas, whose part it now is", true,
+         [](UiTestScene& scene, FrontCanvas& front) {
+             front.canvas->GetObject().SetActive(false);
+             scene.world.Frame();
+             front.canvas->GetTransform().SetParent(&scene.Root().GetTransform(), true);
+             front.canvas->GetObject().SetActive(true);
+         },
+         true},
+        {"made after the first frames, moved into an inactive object, then activated", false,
+         [](UiTestScene& scene, FrontCanvas& front) {
+             SceneObject& idle = scene.world.CreateObject("Idle");
+             idle.SetActive(false);
+             scene.world.Frame();
+             front.canvas->GetTransform().SetParent(&idle.GetTransform(), true);
+             scene.world.Frame();
+             idle.SetActive(true);
+         },
+         true},
+        {"its parent deactivated while it was off", true,
+         [](UiTestScene& scene, FrontCanvas& front) {
+             SceneObject& holder = scene.world.CreateObject("Holder");
+             front.canvas->GetTransform().SetParent(&holder.GetTransform(), true);
+             front.canvas->GetObject().SetActive(false);
+             scene.world.Frame();
+             holder.SetActive(false);
+             front.canvas->GetObject().SetActive(true);
+         },
+         false},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);
