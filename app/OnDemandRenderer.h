@@ -18,8 +18,6 @@ public:
 
     /// The next frame begun goes to the software backend; the one after goes back to the null one.
     void FillNextFrame() { fillNext = true; }
-    /// Whether the frame being drawn (or the last one drawn) fills pixels.
-    bool IsFilling() const { return active == pixels; }
 
     void BeginFrame(engine::Color clear) override;
     void DrawQuad(const engine::QuadDraw& quad) override { active->DrawQuad(quad); }
