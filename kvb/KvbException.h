@@ -36,8 +36,8 @@ public:
     KvbException(ErrorKind kind, const std::string& message, std::string paramName = {});
 
     /// An aggregate failure wrapping `inner`; its message names the inner failure's message,
-    /// after `source` and a colon when a source (such as a blob's path) is given.
-    static KvbException Aggregate(std::exception_ptr inner, std::string_view source = {});
+    /// after `source` (such as a blob's path) and a colon unless the source is empty.
+    static KvbException Aggregate(std::exception_ptr inner, std::string_view source);
 
     ErrorKind Kind() const { return kind; }
     const std::string& ParamName() const { return paramName; }
