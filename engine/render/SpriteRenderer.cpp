@@ -99,7 +99,7 @@ void SpriteRenderer::ReadCuts(int count, float side) {
 
 void SpriteRenderer::DrawCut(const CameraView& view, IRenderer& renderer, Color tint, const Looks& current) {
     const CutShape shape{sprite.get(), flipX, flipY, current.cutChanges};
-    if (!(shape == cutShape)) {
+    if (shape != cutShape) {
         const std::span<ClipVertex> outline =
             sliced.Polygon(*sprite, std::span(current.cuts.data(), current.cutCount), flipX, flipY);
         cutOutline.assign(outline.begin(), outline.end());

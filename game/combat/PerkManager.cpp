@@ -160,7 +160,6 @@ engine::Routine PerkManager::GenerateThreeRoutine(Perks picks) {
 }
 
 engine::Routine PerkManager::SpawnSequence(Perks picks) {
-    _spawnedPerkCards.clear();
     // The middle card first, then the left, then the right; sibling order stays the pick order.
     constexpr int kOrder[] = {1, 0, 2};
     for (int k = 0; k < 3; ++k) {

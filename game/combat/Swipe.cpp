@@ -83,6 +83,11 @@ bool SameLife(const Enemy* enemy, const Swipe::HitEntry& entry) {
     return enemy != nullptr && enemy->Life() == entry.life;
 }
 
+// A fruit the skill can still strike: there, shown, and not cut down yet.
+bool Standing(const Enemy* enemy) {
+    return enemy != nullptr && enemy->GetObject().IsActiveInScene() && enemy->currentHP > 0.0f;
+}
+
 }  // namespace
 
 void Swipe::OnFirstFrame() {
@@ -500,8 +505,7 @@ bool Swipe::HasSkillTarget() const {
     const auto& alive = StageManager::instance->aliveEnemies;
     return std::any_of(alive.begin(), alive.end(), [](const engine::Handle<Enemy>& entry) {
         const Enemy* enemy = entry.Get();
-        return enemy != nullptr && enemy->GetObject().IsActiveInScene() && enemy->currentHP > 0.0f &&
-               enemy->isAttackable;
+        return Standing(enemy) && enemy->isAttackable;
     });
 }
 
@@ -518,8 +522,7 @@ engine::Routine Swipe::Cor_SkillAutoAttack() {
     std::vector<SkillTarget> targets;
     for (const engine::Handle<Enemy>& entry : StageManager::instance->aliveEnemies) {
         Enemy* enemy = entry.Get();
-        if (enemy == nullptr || !enemy->GetObject().IsActiveInScene() || enemy->currentHP <= 0.0f ||
-            !enemy->isAttackable) {
+        if (!Standing(enemy) || !enemy->isAttackable) {
             continue;
         }
         targets.push_back({enemy, enemy->Life()});
@@ -550,7 +553,7 @@ engine::Routine Swipe::Cor_SkillAutoAttack() {
     for (const SkillTarget& target : targets) {
         // A fruit gone back to its pool meanwhile is gone, even before it lives again.
         Enemy* enemy = Living(target);
-        if (enemy == nullptr || !enemy->GetObject().IsActiveInScene() || enemy->currentHP <= 0.0f) {
+        if (!Standing(enemy)) {
             continue;
         }
         DoSkillHit(target);
@@ -636,7 +639,7 @@ engine::Routine Swipe::Cor_DelayedSkillImpact(SkillTarget target, engine::Vector
         ReturnSkillObjects(*marked);
     }
     Enemy* enemy = Living(target);
-    if (enemy == nullptr || !enemy->GetObject().IsActiveInScene() || enemy->currentHP <= 0.0f) {
+    if (!Standing(enemy)) {
         // The last impact ends the skill even when no target lived to take one.
         if (pendingSkillImpacts == 0) {
             EndSkillState();

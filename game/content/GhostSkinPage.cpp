@@ -51,11 +51,8 @@ GhostSkinManager& GhostSkinPage::Build(SceneObject& content, engine::SpriteCache
     MenuWidgets::Label(content, "SkinTitle", "GHOST SKIN", MenuWidgets::Top, {0.0f, -20.0f}, {1000.0f, 90.0f}, 56);
     SceneObject& frame = MenuWidgets::Box(content, "SkinPreviewFrame", {0.0f, 1.0f}, {60.0f, -130.0f},
                                           {300.0f, 300.0f}, Color::FromBytes(20, 28, 44));
-    SceneObject& preview = MenuWidgets::Rect(frame, "SkinImage", MenuWidgets::Middle, {}, {260.0f, 260.0f});
-    auto* image = preview.AddComponent<engine::Image>();
-    image->sprite = sprites.Load("Ninja.svg");
-    image->preserveAspect = true;
-    image->raycastTarget = false;
+    auto* image = MenuWidgets::Picture(frame, "SkinImage", sprites, "Ninja.svg", {}, {260.0f, 260.0f})
+                      .GetComponent<engine::Image>();
 
     auto* manager = content.AddComponent<GhostSkinManager>();
     manager->skinImage = image;

@@ -11,8 +11,6 @@
 namespace game {
 namespace {
 
-float Dot(engine::Vector3 a, engine::Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 bool CtrlHeld(engine::World& world) {
     const engine::InputSystem* input = world.GetSystem<engine::InputSystem>();
     return input != nullptr &&
@@ -84,11 +82,11 @@ bool MonsterDrag::RayOnPlane(engine::Vector2 screen, engine::Vector3& meeting) c
     // The camera looks down +z: its rays start on its own plane and run straight ahead.
     const engine::Vector3 origin = cam->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
     const engine::Vector3 direction{0.0f, 0.0f, 1.0f};
-    const float facing = Dot(dragPlane.normal, direction);
+    const float facing = engine::Vector3::Dot(dragPlane.normal, direction);
     if (std::abs(facing) < 1e-6f) {
         return false;
     }
-    const float distance = Dot(dragPlane.normal, dragPlane.point - origin) / facing;
+    const float distance = engine::Vector3::Dot(dragPlane.normal, dragPlane.point - origin) / facing;
     if (distance <= 0.0f) {
         return false;
     }

@@ -28,7 +28,6 @@ public:
 
     void Select();
     void Deselect();
-    bool IsSelected() const { return selectedMonster.Get() == this; }
 
     void OnCreate() override;
     void OnPointerDown(const engine::PointerEvent& event) override;

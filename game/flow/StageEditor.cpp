@@ -239,9 +239,12 @@ bool StageEditor::CheckedFileName(std::string& name) const {
 
 void StageEditor::SaveStage() {
     std::string name;
-    if (!CheckedFileName(name)) {
-        return;
+    if (CheckedFileName(name)) {
+        Save(name);
     }
+}
+
+void StageEditor::Save(const std::string& name) {
     StageData stage;
     for (const auto& enemy : spawnedEnemies) {
         if (enemy) {
@@ -305,7 +308,7 @@ void StageEditor::StartGame() {
     if (!CheckedFileName(name)) {
         return;
     }
-    SaveStage();
+    Save(name);
     engine::Preferences& preferences = engine::FileServices::In(GetWorld()).Prefs();
     preferences.SetInt("EditorPlayMode", 1);
     preferences.SetString("TestStageFile", name);

@@ -95,6 +95,8 @@ private:
     const std::string* GetPrefab(EnemyType type) const;
     static EnemyType GetTypeFromPrefab(const engine::SceneObject& enemy);
     void SaveStage();
+    /// Writes the placed enemies to the stage file `name`, a name `CheckedFileName` accepted.
+    void Save(const std::string& name);
     void LoadStage();
 
     /// A copy of the template at (x, y, 0), appended to the placed enemies and draggable.
