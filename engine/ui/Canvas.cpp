@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -13,7 +14,12 @@ namespace {
 
 // Bit for bit: a value is left be only where setting it would store the same.
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(Vector2 a, Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
 bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+bool SameBits(const Affine2D& a, const Affine2D& b) {
+    return SameBits(a.a, b.a) && SameBits(a.b, b.b) && SameBits(a.c, b.c) && SameBits(a.d, b.d) && SameBits(a.tx, b.tx) &&
+           SameBits(a.ty, b.ty);
+}
 
 }  // namespace
 
@@ -62,6 +68,18 @@ Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) const { return screen / Scal
 Vector2 Canvas::CanvasToScreenPoint(Vector2 canvasPoint) const { return canvasPoint * ScaleFactor(); }
 
 Affine2D Canvas::WorldToCanvas() const {
+    if (!GetWorld().CachesEnabled()) {
+        return ComputeWorldToCanvas();
+    }
+    const Affine2D& placement = GetTransform().LocalToWorld();
+    if (!keptMap || !SameBits(keptMap->field, fieldSize) || !SameBits(keptMap->reference, referenceResolution) ||
+        !SameBits(keptMap->match, matchWidthOrHeight) || !SameBits(keptMap->placement, placement)) {
+        keptMap = KeptMap{fieldSize, referenceResolution, matchWidthOrHeight, placement, ComputeWorldToCanvas()};
+    }
+    return keptMap->worldToCanvas;
+}
+
+Affine2D Canvas::ComputeWorldToCanvas() const {
     const Vector2 half = Size() * 0.5f;
     return Affine2D::FromTRS(half, 0.0f, Vector2::One()) * GetTransform().WorldToLocal();
 }
