@@ -179,9 +179,11 @@ void PhysicsBody::SyncToTransform() {
         return;
     }
     Transform& transform = object->GetTransform();
-    transform.SetPosition({nowPosition.x, nowPosition.y, transform.Position().z});
+    const Vector3 position{nowPosition.x, nowPosition.y, transform.Position().z};
     if (nowAngle != bodyAngle) {
-        transform.SetRotation(nowAngle * MathUtil::Rad2Deg);
+        transform.SetPositionAndRotation(position, nowAngle * MathUtil::Rad2Deg);
+    } else {
+        transform.SetPosition(position);
     }
     bodyPosition = {nowPosition.x, nowPosition.y};
     bodyAngle = nowAngle;
