@@ -67,8 +67,9 @@ private:
     /// that changed or are new to it.
     void GatherChildren(Node& node, const std::vector<std::shared_ptr<SceneObject>>& children, Finder& finder,
                         std::optional<std::uint64_t> keptAt) {
-        std::vector<Child> was = std::move(node.children);
-        node.children.clear();
+        std::vector<Child> was;
+        was.swap(node.children);
+        node.children.reserve(was.size());
         std::size_t next = 0;
         for (const auto& child : children) {
             if (!finder.Enters(*child)) {

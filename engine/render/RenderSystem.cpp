@@ -79,9 +79,12 @@ void RenderSystem::SortItems() {
     runWords.clear();
     runSizes.clear();
     runOf.clear();
+    // Neighbours in the hierarchy often share a word, so each look starts at the last one's run.
     std::size_t run = 0;
     for (const Item& item : items) {
-        run = RunOf(item.sortKey[0], run);
+        if (run >= runWords.size() || runWords[run] != item.sortKey[0]) {
+            run = RunOf(item.sortKey[0], run);
+        }
         runOf.push_back(run);
         ++runSizes[run];
     }
@@ -117,7 +120,6 @@ void RenderSystem::SortItems() {
 }
 
 std::size_t RenderSystem::RunOf(std::uint64_t word, std::size_t hint) {
-    // Neighbours in the hierarchy often share a word, so the look starts at the last one's.
     for (std::size_t i = hint; i < runWords.size(); ++i) {
         if (runWords[i] == word) {
             return i;
