@@ -79,27 +79,32 @@ Vector3 Transform::Position() const {
 
 float Transform::Depth() const { return Placement().z; }
 
-void Transform::SetPosition(Vector3 position) {
+Vector3 Transform::LocalPositionFor(Vector3 position) const {
     const Transform* parent = Parent();
     if (parent == nullptr) {
-        SetLocalPosition(position);
-        return;
+        return position;
     }
     const WorldPlacement& above = parent->Placement();
     const Vector2 xy = above.matrix.Inverse().Apply(position.XY());
-    SetLocalPosition({xy.x, xy.y, position.z - above.z});
+    return {xy.x, xy.y, position.z - above.z};
 }
+
+float Transform::LocalRotationFor(float degrees) const {
+    const Transform* parent = Parent();
+    return parent != nullptr ? degrees - parent->Rotation() : degrees;
+}
+
+void Transform::SetPosition(Vector3 position) { SetLocalPosition(LocalPositionFor(position)); }
 
 float Transform::Rotation() const { return Normalize360(Placement().degrees); }
 
-void Transform::SetRotation(float degrees) {
-    const Transform* parent = Parent();
-    SetLocalRotation(parent != nullptr ? degrees - parent->Rotation() : degrees);
-}
+void Transform::SetRotation(float degrees) { SetLocalRotation(LocalRotationFor(degrees)); }
 
 void Transform::SetPositionAndRotation(Vector3 position, float degrees) {
-    SetPosition(position);
-    SetRotation(degrees);
+    // Neither local value depends on the other, so both are set before the one change is marked.
+    localPosition = LocalPositionFor(position);
+    localRotation = LocalRotationFor(degrees);
+    MarkChanged();
 }
 
 Vector3 Transform::LossyScale() const { return Placement().scale; }

@@ -38,6 +38,7 @@ public:
     void SetPosition(Vector3 position);
     float Rotation() const;
     void SetRotation(float degrees);
+    /// Both at once: one change, heard once by the object's watchers.
     void SetPositionAndRotation(Vector3 position, float degrees);
     /// Product of the scales along the parent chain (exact without rotated non-uniform parents).
     Vector3 LossyScale() const;
@@ -89,6 +90,9 @@ private:
     /// The kept world placement, computed first where it is stale (or on every read while the
     /// world's caches are off).
     const WorldPlacement& Placement() const;
+    /// The local values that put this object at a world position or rotation under its parent.
+    Vector3 LocalPositionFor(Vector3 position) const;
+    float LocalRotationFor(float degrees) const;
     /// Marks this world placement and every descendant's stale, advancing their change counts.
     void MarkChanged();
 

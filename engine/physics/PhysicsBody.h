@@ -17,6 +17,7 @@ class Collider;
 class PhysicsWorld;
 class Rigidbody;
 class SceneObject;
+class SegmentClearance;
 
 /// One Box2D body under a scene object: a rigidbody's, or the static body of a collider that has
 /// none. It keeps the body and the object's transform in step: game moves of the transform
@@ -63,6 +64,9 @@ public:
     /// The Box2D transform the next sync will give the body, for a query that leaves the push to
     /// that sync. A body whose shapes that sync would rebuild is synced now instead.
     b2Transform PendingTransform();
+    /// Whether the segment surely misses every shape of the body where the next sync will put it,
+    /// told without working out the body's rotation; false while that sync would rebuild the shapes.
+    bool PendingShapesClear(const SegmentClearance& segment) const;
     /// Starts loading what a sync of this body reads (the transform and the Box2D body) without
     /// waiting for it.
     void PrefetchForSync() const;
@@ -104,7 +108,13 @@ private:
         float rotation = 0.0f;
         Vector2 scale;
     };
+    struct Place {
+        Vector2 position;
+        Vector2 scale;
+    };
     Pose ReadPose() const;
+    /// The pose without its rotation, which costs the most to read.
+    Place ReadPlace() const;
     static float AngleOf(const Pose& pose);
     /// Wakes the body if it sleeps, as Box2D does before a push.
     void WakeForPush();
@@ -122,6 +132,8 @@ private:
     // What the transform and the body last agreed on, to tell who moved since.
     Pose pose;
     Vector2 bodyPosition;
+    // How far from the body's origin its shapes reach, in any direction.
+    float shapeReach = 0.0f;
     float bodyAngle = 0.0f;
     int layer = 0;
     // The transform's change count when the body and the transform last agreed.

@@ -9,22 +9,20 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
-#include "engine/physics/ShapeBuilder.h"
 
 namespace engine {
 
-TriggerTracker::TriggerTracker(const Layers& layerTable) : layers(&layerTable), broadPhase(std::make_unique<b2BroadPhase>()) {}
+TriggerTracker::TriggerTracker(const Layers& layerTable) : layers(&layerTable), candidates(layerTable) {}
 
 TriggerTracker::~TriggerTracker() = default;
 
 void TriggerTracker::Update(const std::vector<Collider*>& colliders, bool fromScratch) {
     const bool layersChanged = layers->CollisionChanges() != layerChangesSeen;
     layerChangesSeen = layers->CollisionChanges();
-    UpdateCandidates(colliders, fromScratch || layersChanged);
-    std::vector<Pair> found = FindOverlaps();
-    std::vector<Pair> ended;
-    std::vector<Pair> next;
-    next.reserve(found.size());
+    candidates.Update(colliders, fromScratch || layersChanged);
+    FindOverlaps();
+    ended.clear();
+    next.clear();
     auto previous = pairs.begin();
     for (const Pair& now : found) {
         for (; previous != pairs.end() && previous->key < now.key; ++previous) {
@@ -38,28 +36,23 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, bool fromSc
         }
     }
     ended.insert(ended.end(), previous, pairs.end());
-    pairs = std::move(next);
+    pairs.swap(next);
 
     for (const Pair& pair : ended) {
         SendExits(pair);
     }
-    std::vector<Seen> seen;
-    seen.reserve(pairs.size());
+    touchOrder.clear();
     for (std::size_t index = 0; index < pairs.size(); ++index) {
-        seen.push_back({pairs[index].key, index});
+        touchOrder.push_back({pairs[index].key, index});
     }
-    for (const Seen& pair : seen) {
+    for (const Seen& pair : touchOrder) {
         Touch(pair, true);
         Touch(pair, false);
     }
 }
 
 void TriggerTracker::Forget(Collider& collider) {
-    if (auto it = shapes.find(&collider); it != shapes.end()) {
-        DestroyProxies(it->second);
-        shapes.erase(it);
-        std::erase_if(candidates, [&](const Candidate& candidate) { return candidate.a == &collider || candidate.b == &collider; });
-    }
+    candidates.Forget(collider);
     std::vector<Pair> ended;
     std::erase_if(pairs, [&](const Pair& pair) {
         if (pair.a != &collider && pair.b != &collider) {
@@ -71,90 +64,6 @@ void TriggerTracker::Forget(Collider& collider) {
     for (const Pair& pair : ended) {
         SendExits(pair);
     }
-}
-
-void TriggerTracker::UpdateCandidates(const std::vector<Collider*>& colliders, bool fromScratch) {
-    if (fromScratch) {
-        candidates.clear();
-    }
-    for (Collider* collider : colliders) {
-        auto it = shapes.find(collider);
-        if (!collider->IsInSimulation()) {
-            if (it != shapes.end()) {
-                DestroyProxies(it->second);
-            }
-            continue;
-        }
-        Shapes& own = it != shapes.end() ? it->second : shapes[collider];
-        const std::vector<b2Fixture*>& fixtures = collider->Fixtures();
-        const int layer = collider->GetObject().Layer();
-        if (own.proxies.empty() || own.shapeVersion != collider->ShapeVersion() || own.layer != layer) {
-            DestroyProxies(own);
-            own.shapeVersion = collider->ShapeVersion();
-            own.layer = layer;
-            for (b2Fixture* fixture : fixtures) {
-                own.proxies.push_back(broadPhase->CreateProxy(fixture->GetAABB(0), collider));
-            }
-            continue;
-        }
-        for (std::size_t i = 0; i < fixtures.size(); ++i) {
-            // Box2D keeps each fixture's box where its body is; a box still inside its enlarged
-            // one costs nothing more.
-            broadPhase->MoveProxy(own.proxies[i], fixtures[i]->GetAABB(0), b2Vec2_zero);
-            if (fromScratch) {
-                broadPhase->TouchProxy(own.proxies[i]);
-            }
-        }
-    }
-    newCandidates.clear();
-    broadPhase->UpdatePairs(this);
-    if (newCandidates.empty()) {
-        return;
-    }
-    const auto byKey = [](const Candidate& x, const Candidate& y) { return x.key < y.key; };
-    std::sort(newCandidates.begin(), newCandidates.end(), byKey);
-    const std::size_t kept = candidates.size();
-    candidates.insert(candidates.end(), newCandidates.begin(), newCandidates.end());
-    std::inplace_merge(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept), candidates.end(), byKey);
-    const auto sameKey = [](const Candidate& x, const Candidate& y) { return x.key == y.key; };
-    candidates.erase(std::unique(candidates.begin(), candidates.end(), sameKey), candidates.end());
-}
-
-void TriggerTracker::AddPair(void* proxyA, void* proxyB) {
-    auto* x = static_cast<Collider*>(proxyA);
-    auto* y = static_cast<Collider*>(proxyB);
-    // A collider's trigger flag never changes without new fixtures, which come with new boxes; its
-    // layer not without new boxes either (see UpdateCandidates), nor which layers collide without
-    // finding every candidate again.
-    if (x == y || (!x->IsTrigger() && !y->IsTrigger()) || !layers->Collide(x->GetObject().Layer(), y->GetObject().Layer())) {
-        return;
-    }
-    Collider* a = x->Id() < y->Id() ? x : y;
-    Collider* b = a == x ? y : x;
-    newCandidates.push_back({(std::uint64_t{a->Id()} << 32) | b->Id(), a, b});
-}
-
-void TriggerTracker::DestroyProxies(Shapes& own) {
-    for (const int proxy : own.proxies) {
-        broadPhase->DestroyProxy(proxy);
-    }
-    own.proxies.clear();
-}
-
-bool TriggerTracker::BoxesOverlap(const Collider& a, const Collider& b) const {
-    const auto ownA = shapes.find(&a);
-    const auto ownB = shapes.find(&b);
-    if (ownA == shapes.end() || ownB == shapes.end()) {
-        return false;
-    }
-    for (const int x : ownA->second.proxies) {
-        for (const int y : ownB->second.proxies) {
-            if (broadPhase->TestOverlap(x, y)) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 bool TriggerTracker::ShapesOverlap(const Collider& a, const Collider& b) {
@@ -169,24 +78,20 @@ bool TriggerTracker::ShapesOverlap(const Collider& a, const Collider& b) {
     return false;
 }
 
-std::vector<TriggerTracker::Pair> TriggerTracker::FindOverlaps() {
-    std::vector<Pair> found;
-    std::erase_if(candidates, [&](const Candidate& candidate) {
-        if (!candidate.a->IsInSimulation() || !candidate.b->IsInSimulation() || !BoxesOverlap(*candidate.a, *candidate.b)) {
-            return true;
-        }
+void TriggerTracker::FindOverlaps() {
+    found.clear();
+    for (const TriggerCandidates::Candidate& candidate : candidates.All()) {
         const Collider& trigger = candidate.a->IsTrigger() ? *candidate.a : *candidate.b;
         const Collider& other = &trigger == candidate.a ? *candidate.b : *candidate.a;
         if (Qualifies(trigger, other) && ShapesOverlap(*candidate.a, *candidate.b)) {
             found.push_back({candidate.key, candidate.a, candidate.b});
         }
-        return false;
-    });
-    return found;
+    }
 }
 
 bool TriggerTracker::Qualifies(const Collider& trigger, const Collider& other) const {
-    if (trigger.AttachedRigidbody() == nullptr && other.AttachedRigidbody() == nullptr) {
+    // A candidate found while one of the two was a trigger stays one until its boxes part.
+    if (!trigger.IsTrigger() || (trigger.AttachedRigidbody() == nullptr && other.AttachedRigidbody() == nullptr)) {
         return false;
     }
     return trigger.Body() != other.Body() && layers->Collide(trigger.GetObject().Layer(), other.GetObject().Layer());
@@ -225,31 +130,37 @@ void TriggerTracker::SendExits(const Pair& pair) {
 }
 
 void TriggerTracker::Deliver(Contact contact, Collider& self, Collider& other, std::optional<Seen> live) {
-    const std::vector<std::shared_ptr<Component>> components = self.GetObject().Components();
+    const std::size_t first = delivering.size();
+    const std::vector<std::shared_ptr<Component>>& components = self.GetObject().Components();
+    delivering.insert(delivering.end(), components.begin(), components.end());
+    const std::size_t end = delivering.size();
     // Only a handler can end the pair, so it is looked up again only after one ran.
     bool handled = false;
-    for (const std::shared_ptr<Component>& component : components) {
+    for (std::size_t i = first; i < end; ++i) {
         if (handled && live && Find(*live) == nullptr) {
-            return;
+            break;
         }
-        if (!component->IsActiveAndEnabled()) {
+        // Not a reference into `delivering`, which a handler's own deliveries may move.
+        Component& component = *delivering[i];
+        if (!component.IsActiveAndEnabled()) {
             continue;
         }
         handled = true;
         SafeInvoke([&] {
             switch (contact) {
             case Contact::Enter:
-                component->OnTriggerEnter(other);
+                component.OnTriggerEnter(other);
                 break;
             case Contact::Stay:
-                component->OnTriggerStay(other);
+                component.OnTriggerStay(other);
                 break;
             case Contact::Exit:
-                component->OnTriggerExit(other);
+                component.OnTriggerExit(other);
                 break;
             }
         });
     }
+    delivering.resize(first);
 }
 
 }  // namespace engine

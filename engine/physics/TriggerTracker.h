@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
-class b2BroadPhase;
+#include "engine/physics/TriggerCandidates.h"
 
 namespace engine {
 
 class Collider;
+class Component;
 class Layers;
 
 /// Finds which trigger colliders overlap which colliders and reports the contacts to the
@@ -24,11 +24,9 @@ class Layers;
 /// the pairs in the order of their colliders' ids, the lower id's object first. A collider that
 /// leaves the simulation during a handler takes part in nothing more.
 ///
-/// The search is incremental: a broad phase of its own keeps each shape's box enlarged by a margin,
-/// so only a shape that left its box is looked at again, and the pairs whose boxes overlap are kept
-/// as candidates, unless their layers never collide; each step tests only those exactly. A
-/// collider moved to another layer is looked at again, and a change of which layers collide finds
-/// the candidates afresh. With the world's caches off they are found afresh every step.
+/// The search is incremental: the candidates (see TriggerCandidates) are the pairs whose enlarged
+/// boxes overlap, and each step tests only those exactly. A change of which layers collide finds
+/// the candidates afresh; with the world's caches off they are found afresh every step.
 class TriggerTracker {
 public:
     explicit TriggerTracker(const Layers& layers);
@@ -38,8 +36,6 @@ public:
 
     /// Tests the colliders' current poses and reports this step's enters, stays and exits.
     void Update(const std::vector<Collider*>& colliders, bool fromScratch);
-    /// Called by the broad phase for a new pair of overlapping boxes.
-    void AddPair(void* proxyA, void* proxyB);
     /// Ends every pair of a collider that leaves the simulation: exits go out now, to each side
     /// that heard the enter and is still active.
     void Forget(Collider& collider);
@@ -59,27 +55,9 @@ private:
         std::size_t index = 0;
     };
 
-    /// A collider's shapes in the broad phase, as built for one version of its fixtures.
-    struct Shapes {
-        std::vector<int> proxies;
-        std::uint32_t shapeVersion = 0;
-        int layer = 0;
-    };
-    /// Two colliders whose boxes overlap, the lower id first.
-    struct Candidate {
-        std::uint64_t key = 0;
-        Collider* a = nullptr;
-        Collider* b = nullptr;
-    };
-
-    /// Brings every collider's boxes up to date and adds the new candidates.
-    void UpdateCandidates(const std::vector<Collider*>& colliders, bool fromScratch);
-    void DestroyProxies(Shapes& shapes);
-    /// Whether some box of one overlaps some box of the other.
-    bool BoxesOverlap(const Collider& a, const Collider& b) const;
+    /// The candidates that touch now, into `found`.
+    void FindOverlaps();
     static bool ShapesOverlap(const Collider& a, const Collider& b);
-    /// The candidates that touch now, dropping those whose boxes parted.
-    std::vector<Pair> FindOverlaps();
     bool Qualifies(const Collider& trigger, const Collider& other) const;
     /// The pair still tracked, or null.
     Pair* Find(Seen seen);
@@ -91,12 +69,17 @@ private:
     void Deliver(Contact contact, Collider& self, Collider& other, std::optional<Seen> live);
 
     const Layers* layers;
-    std::unique_ptr<b2BroadPhase> broadPhase;
-    std::unordered_map<const Collider*, Shapes> shapes;
+    TriggerCandidates candidates;
     // Kept ordered by key.
-    std::vector<Candidate> candidates;
-    std::vector<Candidate> newCandidates;
     std::vector<Pair> pairs;
+    // This step's pairs, kept for their room.
+    std::vector<Pair> found;
+    std::vector<Pair> next;
+    std::vector<Pair> ended;
+    std::vector<Seen> touchOrder;
+    // The components each Deliver under way calls, its own stretch at the end: a handler may
+    // deliver more, or add or remove components, while the ones before it still wait.
+    std::vector<std::shared_ptr<Component>> delivering;
     // The layers' collision changes the candidates were found under.
     std::uint64_t layerChangesSeen = 0;
 };

@@ -420,6 +420,33 @@ const MovingPairCase MovingPairCases[] = {
          }
      },
      Joined({During(3, 3, BothEnter), During(4, 9, BothStay)})},
+    {"made solid while touching, then a trigger again",
+     [](PhysicsScene& s, Journal& j) { GroundAndBlade(s, j, {0.0f, 1.2f}); },
+     [](PhysicsScene& s, int frame) {
+         if (frame == 3 || frame == 6) {
+             Named(s, "blade").GetComponent<Collider>()->SetTrigger(frame == 6);
+         }
+     },
+     // Two solids make no pair, whatever they made while one was a trigger.
+     Joined({During(0, 0, BothEnter), During(1, 2, BothStay), During(3, 3, BothExit), During(6, 6, BothEnter),
+             During(7, 9, BothStay)})},
+    {"a solid at rest on a solid that turns into a trigger, and back",
+     [](PhysicsScene& s, Journal& j) {
+         GroundAndBlade(s, j, {0.0f, 1.2f});
+         Named(s, "blade").GetComponent<Collider>()->SetTrigger(false);
+     },
+     [](PhysicsScene& s, int frame) {
+         if (frame == 3 || frame == 6) {
+             Named(s, "ground").GetComponent<Collider>()->SetTrigger(frame == 3);
+         }
+     },
+     // Neither moves: only the ground's new kind can find the pair.
+     Joined({During(3, 3, BothEnter), During(4, 5, BothStay), During(6, 6, BothExit)})},
+    {"sweeps fast across and back",
+     [](PhysicsScene& s, Journal& j) { GroundAndBlade(s, j, {-4.0f, 0.0f}); },
+     [](PhysicsScene& s, int frame) { Named(s, "blade").GetTransform().Translate({frame < 5 ? 0.8f : -0.8f, 0.0f, 0.0f}); },
+     // Touching while |x| < 1.5: at −0.8 (frame 3), 0 and −0.8 on the way back, not at −1.6.
+     Joined({During(3, 3, BothEnter), During(4, 5, BothStay), During(6, 6, BothExit)})},
     {"touching on a layer apart, then the layers collide",
      [](PhysicsScene& s, Journal& j) { BladeApartOnTheGround(s, j); },
      [](PhysicsScene& s, int frame) {
