@@ -12,6 +12,31 @@
 
 namespace engine {
 
+namespace {
+
+// Whether one fixture is a circle whose centre lies inside the other, a polygon. Then they overlap,
+// and the exact test, a search for the distance between the two, could only say so: its answer is
+// within float error of none, and the polygon's skin alone is thicker than that.
+bool CircleCentreInPolygon(const b2Fixture& x, const b2Fixture& y) {
+    const bool circleFirst = x.GetType() == b2Shape::e_circle;
+    const b2Fixture& circle = circleFirst ? x : y;
+    const b2Fixture& polygon = circleFirst ? y : x;
+    if (circle.GetType() != b2Shape::e_circle || polygon.GetType() != b2Shape::e_polygon) {
+        return false;
+    }
+    const auto& round = *static_cast<const b2CircleShape*>(circle.GetShape());
+    const auto& sides = *static_cast<const b2PolygonShape*>(polygon.GetShape());
+    const b2Vec2 centre = b2MulT(polygon.GetBody()->GetTransform(), b2Mul(circle.GetBody()->GetTransform(), round.m_p));
+    for (int i = 0; i < sides.m_count; ++i) {
+        if (b2Dot(sides.m_normals[i], centre - sides.m_vertices[i]) > 0.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 TriggerTracker::TriggerTracker(const Layers& layerTable) : layers(&layerTable), candidates(layerTable) {}
 
 TriggerTracker::~TriggerTracker() = default;
@@ -70,7 +95,8 @@ bool TriggerTracker::ShapesOverlap(const Collider& a, const Collider& b) {
     for (b2Fixture* x : a.Fixtures()) {
         for (b2Fixture* y : b.Fixtures()) {
             if (b2TestOverlap(x->GetAABB(0), y->GetAABB(0)) &&
-                b2TestOverlap(x->GetShape(), 0, y->GetShape(), 0, x->GetBody()->GetTransform(), y->GetBody()->GetTransform())) {
+                (CircleCentreInPolygon(*x, *y) ||
+                 b2TestOverlap(x->GetShape(), 0, y->GetShape(), 0, x->GetBody()->GetTransform(), y->GetBody()->GetTransform()))) {
                 return true;
             }
         }
