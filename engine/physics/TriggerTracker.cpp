@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsBody.h"
 
 namespace engine {
 
@@ -69,8 +70,8 @@ void TriggerTracker::Forget(Collider& collider) {
 bool TriggerTracker::ShapesOverlap(const Collider& a, const Collider& b) {
     for (b2Fixture* x : a.Fixtures()) {
         for (b2Fixture* y : b.Fixtures()) {
-            if (b2TestOverlap(x->GetAABB(0), y->GetAABB(0)) &&
-                b2TestOverlap(x->GetShape(), 0, y->GetShape(), 0, x->GetBody()->GetTransform(), y->GetBody()->GetTransform())) {
+            if (b2TestOverlap(a.Body()->FixtureBox(*x), b.Body()->FixtureBox(*y)) &&
+                b2TestOverlap(x->GetShape(), 0, y->GetShape(), 0, a.Body()->ShapeTransform(), b.Body()->ShapeTransform())) {
                 return true;
             }
         }
