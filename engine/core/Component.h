@@ -63,6 +63,9 @@ public:
     bool IsActiveAndEnabled() const;
     /// True once the component or its object has been destroyed.
     bool IsDestroyed() const { return destroyed; }
+    /// Whether its class overrides any of these callbacks (CallbackMask bits): the others do
+    /// nothing, and need not be called.
+    bool Overrides(unsigned callbacks) const { return (callbackMask & callbacks) != 0; }
 
     /// Starts a routine owned by this component; it runs at once up to its first wait. On an
     /// object that is not active in the scene it does not start (an error is logged).
@@ -97,12 +100,17 @@ private:
 };
 
 
-/// Which frame-loop callbacks a component type overrides, so the loop calls only those.
+/// Which frame-loop and trigger callbacks a component type overrides, so the loop and the trigger
+/// contacts call only those.
 namespace CallbackMask {
 inline constexpr unsigned Frame = 1;
 inline constexpr unsigned LateFrame = 2;
 inline constexpr unsigned PhysicsStep = 4;
 inline constexpr unsigned FirstFrame = 8;
+inline constexpr unsigned FrameLoop = Frame | LateFrame | PhysicsStep | FirstFrame;
+inline constexpr unsigned TriggerEnter = 16;
+inline constexpr unsigned TriggerStay = 32;
+inline constexpr unsigned TriggerExit = 64;
 
 template <class T>
 constexpr unsigned Of() {
@@ -119,6 +127,15 @@ constexpr unsigned Of() {
     }
     if constexpr (!std::is_same_v<decltype(&T::OnFirstFrame), decltype(&Base::OnFirstFrame)>) {
         mask |= FirstFrame;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Base::OnTriggerEnter)>) {
+        mask |= TriggerEnter;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Base::OnTriggerStay)>) {
+        mask |= TriggerStay;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Base::OnTriggerExit)>) {
+        mask |= TriggerExit;
     }
     return mask;
 }

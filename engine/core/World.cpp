@@ -329,7 +329,7 @@ void World::CreateAndEnable(Component& component) {
     component.enableCalled = true;
     SafeInvoke([&] { component.OnEnable(); });
     // Every per-frame callback waits for "before the first frame", so any of them queues it.
-    const bool wantsFirstFrame = component.callbackMask != 0;
+    const bool wantsFirstFrame = (component.callbackMask & CallbackMask::FrameLoop) != 0;
     if (wantsFirstFrame && !component.firstFrameDone && !component.firstFrameQueued) {
         component.firstFrameQueued = true;
         firstFrameQueue.push_back(&component);

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SegmentClearance.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,25 @@ void PrefetchLines(const void* start) {
     for (std::uintptr_t line = 0; line <= Size / Line; ++line) {
         __builtin_prefetch(reinterpret_cast<const void*>(first + line * Line));
     }
+}
+
+// The farthest corner from the body's origin of any piece's box in body space, so every point of
+// every shape lies within that distance of the origin however the body is turned.
+float ReachOf(const b2Body& body) {
+    b2Transform origin;
+    origin.SetIdentity();
+    float reach = 0.0f;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+        const b2Shape& shape = *fixture->GetShape();
+        for (int32 child = 0; child < shape.GetChildCount(); ++child) {
+            b2AABB box;
+            shape.ComputeAABB(&box, origin, child);
+            const float x = b2Max(b2Abs(box.lowerBound.x), b2Abs(box.upperBound.x));
+            const float y = b2Max(b2Abs(box.lowerBound.y), b2Abs(box.upperBound.y));
+            reach = b2Max(reach, b2Sqrt(x * x + y * y));
+        }
+    }
+    return reach;
 }
 
 }  // namespace
@@ -180,6 +200,19 @@ bool PhysicsBody::PairsInBox2D() const {
         }
     }
     return false;
+}
+
+bool PhysicsBody::PendingShapesClear(const SegmentClearance& segment) const {
+    // The shapes' reach holds only while the next sync keeps them.
+    if (shapeChanged) {
+        return false;
+    }
+    if (object->GetTransform().ChangeCount() == syncedChanges) {
+        const b2Vec2 at = ShapeTransform().p;
+        return segment.Clears({at.x, at.y}, shapeReach);
+    }
+    const Place now = ReadPlace();
+    return now.scale == pose.scale && segment.Clears(now.position, shapeReach);
 }
 
 void PhysicsBody::PrefetchForSync() const {
@@ -402,9 +435,19 @@ PhysicsBody::Pose PhysicsBody::ReadPose() const {
     return {{placed.tx, placed.ty}, transform.Rotation(), transform.LossyScale().XY()};
 }
 
+PhysicsBody::Place PhysicsBody::ReadPlace() const {
+    const Transform& transform = object->GetTransform();
+    if (object->Parent() == nullptr) {
+        return {transform.LocalPosition().XY(), transform.LocalScale().XY()};
+    }
+    const Affine2D& placed = transform.LocalToWorld();
+    return {{placed.tx, placed.ty}, transform.LossyScale().XY()};
+}
+
 float PhysicsBody::AngleOf(const Pose& placed) { return placed.rotation * MathUtil::Deg2Rad; }
 
 void PhysicsBody::ShapesChanged() {
+    shapeReach = ReachOf(*body);
     UpdateEnabled();
     SetAwake(true);
     if (rigidbody != nullptr) {

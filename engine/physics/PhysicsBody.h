@@ -16,6 +16,7 @@ class Collider;
 class PhysicsWorld;
 class Rigidbody;
 class SceneObject;
+class SegmentClearance;
 
 /// One Box2D body under a scene object: a rigidbody's, or the static body of a collider that has
 /// none. It keeps the body and the object's transform in step: game moves of the transform
@@ -78,6 +79,9 @@ public:
     b2AABB FixtureBox(const b2Fixture& fixture) const;
     /// True while Box2D may pair the body with another: dynamic, in the simulation, with a solid shape.
     bool PairsInBox2D() const;
+    /// Whether the segment surely misses every shape of the body where the next sync will put it,
+    /// told without working out the body's rotation; false while that sync would rebuild the shapes.
+    bool PendingShapesClear(const SegmentClearance& segment) const;
     /// Starts loading what a sync of this body reads (the transform and the Box2D body) without
     /// waiting for it.
     void PrefetchForSync() const;
@@ -119,7 +123,13 @@ private:
         float rotation = 0.0f;
         Vector2 scale;
     };
+    struct Place {
+        Vector2 position;
+        Vector2 scale;
+    };
     Pose ReadPose() const;
+    /// The pose without its rotation, which costs the most to read.
+    Place ReadPlace() const;
     static float AngleOf(const Pose& pose);
     /// Wakes the body if it sleeps, as Box2D does before a push.
     void WakeForPush();
@@ -140,6 +150,8 @@ private:
     // What the transform and the body last agreed on, to tell who moved since.
     Pose pose;
     Vector2 bodyPosition;
+    // How far from the body's origin its shapes reach, in any direction.
+    float shapeReach = 0.0f;
     float bodyAngle = 0.0f;
     // A move not yet pushed into Box2D (see SyncFromTransform).
     b2Transform waitingTransform;

@@ -82,7 +82,7 @@ std::vector<RaycastHit> PhysicsQuery::LineCastAll(Vector2 from, Vector2 to, Laye
         const b2Vec2 start = ToBox2D(from);
         const b2Vec2 end = ToBox2D(to);
         FixtureVisitor::OnSegment(*world, start, end, [&](b2Fixture& fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) {
-            return IsUnsynced(ShapeBuilder::OwnerOf(fixture), moved) ? -1.0f : report(fixture, point, normal, fraction);
+            return IsUnsynced(ShapeBuilder::OwnerOf(fixture)) ? -1.0f : report(fixture, point, normal, fraction);
         });
         for (const UnsyncedBody& body : moved) {
             FixtureVisitor::OnSegment(*body.body, body.transform, start, end, report);
@@ -146,7 +146,7 @@ std::vector<Collider*> PhysicsQuery::CollidersContaining(Vector2 point, LayerMas
     };
     const b2AABB box = Around(point, 0.0f);
     FixtureVisitor::InBox(*world, box, [&](b2Fixture& fixture) {
-        if (!IsUnsynced(ShapeBuilder::OwnerOf(fixture), moved)) {
+        if (!IsUnsynced(ShapeBuilder::OwnerOf(fixture))) {
             test(fixture, fixture.GetBody()->GetTransform());
         }
     });
@@ -157,9 +157,6 @@ std::vector<Collider*> PhysicsQuery::CollidersContaining(Vector2 point, LayerMas
     return found;
 }
 
-bool PhysicsQuery::IsUnsynced(const Collider& collider, std::span<const UnsyncedBody> moved) const {
-    // Nothing unsynced, as after a sync: the collider's body need not be looked at.
-    return !moved.empty() && unsynced->Contains(collider.Body()->RegistrySlot());
-}
+bool PhysicsQuery::IsUnsynced(const Collider& collider) const { return unsynced->Contains(collider.Body()->RegistrySlot()); }
 
 }  // namespace engine

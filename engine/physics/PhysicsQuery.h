@@ -25,7 +25,8 @@ class PhysicsQuery {
 public:
     PhysicsQuery(const b2World& world, const SlotSet& unsynced) : world(&world), unsynced(&unsynced) {}
 
-    /// See `PhysicsWorld::LineCastAll`; `moved` holds every body of the unsynced slots.
+    /// See `PhysicsWorld::LineCastAll`; `moved` holds every body of the unsynced slots that the
+    /// segment may meet (the others' stale entries are passed over all the same).
     std::vector<RaycastHit> LineCastAll(Vector2 from, Vector2 to, LayerMask mask, std::span<const UnsyncedBody> moved) const;
     /// See `PhysicsWorld::RayCast`.
     std::optional<RaycastHit> RayCast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) const;
@@ -35,9 +36,8 @@ public:
 private:
     /// The colliders in the mask that contain the point, in id order.
     std::vector<Collider*> CollidersContaining(Vector2 point, LayerMask mask, std::span<const UnsyncedBody> moved) const;
-    /// Whether the collider's body is in an unsynced slot (all of whose bodies `moved` holds), so
-    /// its broad-phase entries are stale.
-    bool IsUnsynced(const Collider& collider, std::span<const UnsyncedBody> moved) const;
+    /// Whether the collider's body is in an unsynced slot, so its broad-phase entries are stale.
+    bool IsUnsynced(const Collider& collider) const;
 
     const b2World* world;
     const SlotSet* unsynced;

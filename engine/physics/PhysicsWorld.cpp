@@ -11,6 +11,7 @@
 #include "engine/physics/LayerContactFilter.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsQuery.h"
+#include "engine/physics/SegmentClearance.h"
 #include "engine/physics/TriggerTracker.h"
 #include "engine/physics/UnsyncedBody.h"
 
@@ -72,9 +73,14 @@ std::vector<RaycastHit> PhysicsWorld::LineCastAll(Vector2 from, Vector2 to, Laye
         SyncTransforms();
     }
     unsynced.clear();
+    const SegmentClearance segment(from, to);
     changedBodies.ForEach([&](std::size_t slot) {
         PhysicsBody& body = *bodies[slot];
-        unsynced.push_back({&body.Box2D(), body.PendingTransform()});
+        // Most moved bodies lie far from the segment, told by their place alone; their stale
+        // broad-phase entries are passed over all the same.
+        if (!body.PendingShapesClear(segment)) {
+            unsynced.push_back({&body.Box2D(), body.PendingTransform()});
+        }
     });
     return query->LineCastAll(from, to, mask, unsynced);
 }

@@ -105,7 +105,7 @@ private:
     SlotSet changedBodies;
     // The bodies a sync looks at, kept to save allocations.
     std::vector<PhysicsBody*> changed;
-    // The marked bodies a line cast meets where their transforms are, kept to save allocations.
+    // The marked bodies a line cast may meet, where their transforms are; kept to save allocations.
     std::vector<UnsyncedBody> unsynced;
     std::vector<Collider*> colliders;
     std::uint32_t lastColliderId = 0;

@@ -131,9 +131,16 @@ void TriggerTracker::SendExits(const Pair& pair) {
 }
 
 void TriggerTracker::Deliver(Contact contact, Collider& self, Collider& other, std::optional<Seen> live) {
+    const unsigned callback = contact == Contact::Enter  ? CallbackMask::TriggerEnter
+                              : contact == Contact::Stay ? CallbackMask::TriggerStay
+                                                         : CallbackMask::TriggerExit;
+    // Most objects have no handler for a stay: they need no list of their own.
     const std::size_t first = delivering.size();
-    const std::vector<std::shared_ptr<Component>>& components = self.GetObject().Components();
-    delivering.insert(delivering.end(), components.begin(), components.end());
+    for (const std::shared_ptr<Component>& component : self.GetObject().Components()) {
+        if (component->Overrides(callback)) {
+            delivering.push_back(component);
+        }
+    }
     const std::size_t end = delivering.size();
     // Only a handler can end the pair, so it is looked up again only after one ran.
     bool handled = false;

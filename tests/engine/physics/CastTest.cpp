@@ -300,6 +300,46 @@ TEST(QueryAfterAChange, SeesEveryBodyWhoseObjectChanged) {
              s.mover->SetRadius(1.5f);
          },
          {"mover"}},
+        // A cast passes over a moved body by a circle around its place that holds its shapes.
+        {"moved to within its radius of the line", none, [](Scene& s) { s.Mover().SetPosition({1.0f, 0.39f, 0.0f}); }, {"mover"}},
+        {"moved from the line to just clear of it", onTheLine, [](Scene& s) { s.Mover().SetPosition({1.0f, -0.7f, 0.0f}); }, {}, {"mover"}},
+        {"moved past the end, within its radius", none, [](Scene& s) { s.Mover().SetPosition({5.39f, 0.0f, 0.0f}); }, {"mover"}},
+        {"a shape far from its origin moved onto the line",
+         [](Scene& s) { s.mover->SetOffset({0.0f, -5.0f}); },
+         [](Scene& s) { s.Mover().SetPosition({1.0f, 5.0f, 0.0f}); },
+         {"mover"}},
+        {"a shape far from its origin turned onto the line",
+         [](Scene& s) { s.mover->SetOffset({5.0f, 0.0f}); },
+         [](Scene& s) {
+             s.Mover().SetPosition({-2.0f, 5.0f, 0.0f});
+             s.Mover().SetRotation(-90.0f);
+         },
+         {"mover"}},
+        {"moved by a scaled parent",
+         [&](Scene& s) {
+             underHolder(s);
+             s.Holder().SetLocalScale({3.0f, 3.0f, 1.0f});
+         },
+         [](Scene& s) { s.Holder().SetPosition({0.0f, 1.1f, 0.0f}); },
+         {"mover"}},
+        {"scaled by its parent onto the line",
+         [&](Scene& s) {
+             underHolder(s);
+             s.Holder().SetPosition({0.0f, 1.1f, 0.0f});
+         },
+         [](Scene& s) { s.Holder().SetLocalScale({3.0f, 3.0f, 1.0f}); },
+         {"mover"}},
+        {"changed layer on the line", onTheLine, onEnemy, {"mover"}, {"mover"}},
+        {"a box turned a whole turn further",
+         [](Scene& s) { s.physics.Box("bar", {2.0f, 1.0f}, {4.0f, 0.2f}).GetTransform().SetRotation(45.0f); },
+         [](Scene& s) { s.physics.world.FindObject("bar")->GetTransform().SetRotation(405.0f); },
+         {"bar"},
+         {"bar"}},
+        {"a box turned by a hair",
+         [](Scene& s) { s.physics.Box("bar", {2.0f, 1.0f}, {4.0f, 0.2f}).GetTransform().SetRotation(45.0f); },
+         [](Scene& s) { s.physics.world.FindObject("bar")->GetTransform().SetRotation(45.00001f); },
+         {"bar"},
+         {"bar"}},
     };
     for (const bool caches : {true, false}) {
         for (const Case& c : cases) {
@@ -328,8 +368,9 @@ TEST_F(Cast, ALineCastLeavesPushingAMovedBodyToTheStep) {
     EXPECT_EQ(circle.Body()->Box2D().GetPosition(), b2Vec2(1.0f, 0.0f));
 }
 
-// Circles, turned boxes and concave polygons, some under moving parents, some on rigidbodies, a
-// random part of them moved each round; casts from random points and from inside the shapes.
+// Circles, turned boxes and concave polygons, some off their objects' origins, some under moving
+// scaled parents, some on rigidbodies, a random part of them moved each round; casts from random
+// points and from inside the shapes.
 TEST(LineCastOverMovedBodies, AMixedSceneMatchesTheCastAfterASync) {
     PhysicsScene scene;
     std::mt19937 random(12);
@@ -338,6 +379,8 @@ TEST(LineCastOverMovedBodies, AMixedSceneMatchesTheCastAfterASync) {
     std::vector<SceneObject*> holders;
     for (int i = 0; i < 3; ++i) {
         holders.push_back(&scene.Object("holder " + std::to_string(i), {place(random), place(random)}));
+        const float scale = 0.5f + 0.75f * static_cast<float>(i);
+        holders.back()->GetTransform().SetLocalScale({scale, scale, 1.0f});
     }
     std::vector<Collider*> colliders;
     for (int i = 0; i < 36; ++i) {
@@ -354,6 +397,9 @@ TEST(LineCastOverMovedBodies, AMixedSceneMatchesTheCastAfterASync) {
             collider = c;
         }
         collider->GetTransform().SetRotation(turn(random));
+        if (i % 7 == 3) {
+            collider->SetOffset({1.5f, -1.0f});
+        }
         if (i % 5 == 0) {
             PhysicsScene::Body(*collider, RigidbodyType::Kinematic);
         }

@@ -59,11 +59,11 @@ struct Scene {
         circle.GetObject().AddComponent<ContactLog>(heard);
         return circle;
     }
-    // A static solid ground, a static trigger zone and the mover above them.
-    void Field() {
+    // A static solid ground, a static trigger zone and the mover beside them.
+    void Field(Vector2 moverAt = {-3.0f, 0.0f}) {
         physics.Box("ground", {0.0f, -2.0f}, {10.0f, 1.0f});
         physics.Box("zone", {3.0f, 0.0f}, {1.0f, 1.0f}, true).GetObject().AddComponent<ContactLog>(heard);
-        Mover("mover", {-3.0f, 0.0f});
+        Mover("mover", moverAt);
     }
 };
 
@@ -111,8 +111,8 @@ const MoveCase MoveCases[] = {
     {"moved across the field each frame, through the zone",
      [](Scene& s) { s.Field(); },
      [](Scene& s, int) { s.Named("mover").GetTransform().Translate({0.8f, 0.0f, 0.0f}); }},
-    {"moved and turned once, then left still",
-     [](Scene& s) { s.Field(); },
+    {"moved and turned once from far off the casts onto them, then left still",
+     [](Scene& s) { s.Field({-3.0f, 4.0f}); },
      [](Scene& s, int frame) {
          if (frame == 1) {
              s.Named("mover").GetTransform().SetPositionAndRotation({2.6f, 0.2f, 0.0f}, 30.0f);
