@@ -44,6 +44,7 @@ void TriggerCandidates::Update(const std::vector<Collider*>& colliders, bool fro
     if (fromScratch) {
         Clear();
     }
+    ++updates;
     renewed.clear();
     for (Collider* collider : colliders) {
         auto [it, added] = entries.try_emplace(collider);
@@ -52,7 +53,11 @@ void TriggerCandidates::Update(const std::vector<Collider*>& colliders, bool fro
     }
     FindNewPairs();
     MergeNewPairs();
-    std::erase_if(candidates, [&](const Candidate& candidate) { return !BoxesOverlap(*candidate.boxesA, *candidate.boxesB); });
+    // Pairs whose boxes both stayed still still overlap.
+    std::erase_if(candidates, [&](const Candidate& candidate) {
+        return (candidate.boxesA->changedIn == updates || candidate.boxesB->changedIn == updates) &&
+               !BoxesOverlap(*candidate.boxesA, *candidate.boxesB);
+    });
 }
 
 void TriggerCandidates::Forget(const Collider& collider) {
@@ -89,7 +94,7 @@ void TriggerCandidates::Clear() {
 void TriggerCandidates::Refresh(Collider& collider, Entry& entry) {
     const int layer = collider.GetObject().Layer();
     // A layer out of range collides with none.
-    if (!collider.IsInSimulation() || Layers::MaskOf(layer) == 0) {
+    if (!collider.IsInSimulation() || layer < 0 || layer >= Layers::MaxLayers) {
         DestroyBoxes(entry);
         return;
     }
@@ -113,6 +118,7 @@ void TriggerCandidates::Refresh(Collider& collider, Entry& entry) {
         if (!tree.GetFatAABB(box.proxy).Contains(shape)) {
             tree.MoveProxy(box.proxy, Enlarged(shape, move), b2Vec2_zero);
             renewed.emplace_back(&entry, box.proxy);
+            entry.changedIn = updates;
         }
     }
 }
@@ -125,13 +131,18 @@ void TriggerCandidates::Build(Collider& collider, Entry& entry) {
         entry.boxes.push_back({proxy, shape.GetCenter()});
         renewed.emplace_back(&entry, proxy);
     }
+    entry.changedIn = updates;
 }
 
 void TriggerCandidates::DestroyBoxes(Entry& entry) {
+    if (entry.boxes.empty()) {
+        return;
+    }
     for (const Box& box : entry.boxes) {
         trees[static_cast<std::size_t>(entry.group)]->DestroyProxy(box.proxy);
     }
     entry.boxes.clear();
+    entry.changedIn = updates;
 }
 
 b2DynamicTree& TriggerCandidates::Tree(int group) {

@@ -66,6 +66,8 @@ public:
         std::vector<Box> boxes;
         std::uint32_t shapeVersion = 0;
         int group = 0;
+        // The last update that renewed or dropped a box.
+        std::uint64_t changedIn = 0;
     };
 
 private:
@@ -84,6 +86,7 @@ private:
     bool BoxesOverlap(const Entry& a, const Entry& b) const;
 
     const Layers* layers;
+    std::uint64_t updates = 0;
     std::array<std::unique_ptr<b2DynamicTree>, Groups> trees;
     // The groups with a tree, in the order they got one.
     std::vector<int> builtGroups;

@@ -447,6 +447,22 @@ const MovingPairCase MovingPairCases[] = {
      [](PhysicsScene& s, int frame) { Named(s, "blade").GetTransform().Translate({frame < 5 ? 0.8f : -0.8f, 0.0f, 0.0f}); },
      // Touching while |x| < 1.5: at −0.8 (frame 3), 0 and −0.8 on the way back, not at −1.6.
      Joined({During(3, 3, BothEnter), During(4, 5, BothStay), During(6, 6, BothExit)})},
+    {"a small circle by a turned box away from the origin",
+     [](PhysicsScene& s, Journal& j) {
+         BoxCollider& box = s.Box("ground", {1.2f, 1.2f}, {2.0f, 2.0f});
+         box.GetTransform().SetRotation(45.0f);
+         box.GetObject().AddComponent<Listener>(j, "ground", true);
+         CircleCollider& blade = s.Circle("blade", {0.0f, 0.0f}, 0.1f, true);
+         PhysicsScene::Body(blade, RigidbodyType::Kinematic);
+         blade.GetObject().AddComponent<Listener>(j, "blade", true);
+     },
+     [](PhysicsScene& s, int frame) {
+         const float along[] = {0.0f, 0.1f, 0.2f, 0.45f, 0.5f, 0.3f, 0.0f, 0.0f};
+         Named(s, "blade").GetTransform().SetPosition({along[frame], along[frame]});
+     },
+     // The boxes overlap all along; the box's near side, 1.2·√2 − 1 ≈ 0.70 out along the diagonal,
+     // comes within the radius at 0.45 and 0.5 only.
+     Joined({During(3, 3, BothEnter), During(4, 4, BothStay), During(5, 5, BothExit)})},
     {"touching on a layer apart, then the layers collide",
      [](PhysicsScene& s, Journal& j) { BladeApartOnTheGround(s, j); },
      [](PhysicsScene& s, int frame) {
