@@ -10,7 +10,7 @@ SceneObject::~SceneObject() = default;
 
 void SceneObject::SetTag(std::string value) {
     tag = std::move(value);
-    world->MarkStructureChanged();
+    world->MarkStructureChanged(*this);
 }
 
 void SceneObject::SetLayer(int value) {
@@ -68,7 +68,7 @@ Component& SceneObject::Attach(std::shared_ptr<Component> component, unsigned ca
     component->object = this;
     component->callbackMask = callbackMask;
     components.push_back(component);
-    world->MarkHierarchyChanged();
+    world->MarkHierarchyChanged(*this);
     world->OnAttached(*this, *component);
     return *component;
 }

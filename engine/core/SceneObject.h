@@ -49,6 +49,13 @@ public:
     const Transform& GetTransform() const { return transform; }
     World& GetWorld() const { return *world; }
 
+    /// The world's `StructureChanges` count at the last change of what is active on this object or
+    /// below it, or of their order; a walk that kept what it found below the object need not go
+    /// there again while this stays at most the count it walked at.
+    std::uint64_t StructureChangedAt() const { return structureChangedAt; }
+    /// Likewise the `HierarchyChanges` count at the last change of the tree below this object.
+    std::uint64_t HierarchyChangedAt() const { return hierarchyChangedAt; }
+
     SceneObject* Parent() const { return parent; }
     const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children; }
     /// A new empty active child at the parent's origin.
@@ -115,6 +122,8 @@ private:
     bool destroyed = false;
     bool pendingDestroy = false;
     bool keptAcrossLoads = false;
+    std::uint64_t structureChangedAt = 0;
+    std::uint64_t hierarchyChangedAt = 0;
     // Beside the transform, whose every change reads it.
     ObjectWatcher* watchers = nullptr;
     Transform transform;

@@ -171,6 +171,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
     if (target != nullptr) {
         object->parent = target;
         target->children.push_back(self);
+        world.MarkHierarchyChanged(*object);
     } else {
         world.AddRoot(self);
     }
@@ -215,7 +216,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + current);
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, self);
-    object->GetWorld().MarkHierarchyChanged();
+    object->GetWorld().MarkHierarchyChanged(*object);
 }
 
 void Transform::SetAsLastSibling() {

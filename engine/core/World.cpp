@@ -60,7 +60,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     } else {
         roots.push_back(object);
     }
-    MarkHierarchyChanged();
+    MarkHierarchyChanged(*object);
     OnActiveChanged(*object);
     return *object;
 }
@@ -220,14 +220,29 @@ SceneObject* World::FindObject(std::string_view name) const {
 
 // Lifecycle ---------------------------------------------------------------------------------
 
+void World::MarkStructureChanged(SceneObject& where) {
+    ++structureChanges;
+    for (SceneObject* object = &where; object != nullptr; object = object->parent) {
+        object->structureChangedAt = structureChanges;
+    }
+}
+
+void World::MarkHierarchyChanged(SceneObject& where) {
+    ++hierarchyChanges;
+    for (SceneObject* object = &where; object != nullptr; object = object->parent) {
+        object->hierarchyChangedAt = hierarchyChanges;
+    }
+    MarkStructureChanged(where);
+}
+
 void World::AddRoot(std::shared_ptr<SceneObject> object) {
-    MarkHierarchyChanged();
+    MarkHierarchyChanged(*object);
     object->parent = nullptr;
     roots.push_back(std::move(object));
 }
 
 std::shared_ptr<SceneObject> World::DetachFromParent(SceneObject& object) {
-    MarkHierarchyChanged();
+    MarkHierarchyChanged(object);
     auto& siblings = object.parent != nullptr ? object.parent->children : roots;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& sibling) { return sibling.get() == &object; });
     std::shared_ptr<SceneObject> self = it != siblings.end() ? *it : object.shared_from_this();
@@ -269,7 +284,7 @@ void World::OnComponentEnabledChanged(Component& component) {
 }
 
 void World::Activate(SceneObject& object) {
-    ++structureChanges;
+    MarkStructureChanged(object);
     object.activeInScene = true;
     for (std::size_t i = 0; i < object.components.size(); ++i) {
         if (!object.activeInScene) {
@@ -290,7 +305,7 @@ void World::Activate(SceneObject& object) {
 }
 
 void World::Deactivate(SceneObject& object) {
-    ++structureChanges;
+    MarkStructureChanged(object);
     object.activeInScene = false;
     for (std::size_t i = 0; i < object.components.size(); ++i) {
         std::shared_ptr<Component> component = object.components[i];
@@ -306,7 +321,7 @@ void World::Deactivate(SceneObject& object) {
 }
 
 void World::CreateAndEnable(Component& component) {
-    ++structureChanges;
+    MarkStructureChanged(*component.object);
     if (component.destroyed) {
         return;
     }
@@ -337,7 +352,7 @@ void World::CreateAndEnable(Component& component) {
 }
 
 void World::DisableComponent(Component& component) {
-    ++structureChanges;
+    MarkStructureChanged(*component.object);
     if (!component.enableCalled) {
         return;
     }
@@ -367,7 +382,7 @@ void World::DestroyNow(SceneObject& object) {
     });
     object.ForEachInTree([](SceneObject& node) { node.destroyed = true; });
     listsDirty = true;
-    MarkHierarchyChanged();
+    MarkHierarchyChanged(object);
     pendingDestroys.push_back(DetachFromParent(object));
 }
 
@@ -382,7 +397,7 @@ void World::DestroyComponentNow(Component& component) {
     }
     component.destroyed = true;
     listsDirty = true;
-    MarkHierarchyChanged();
+    MarkHierarchyChanged(*component.object);
     auto& owned = component.object->components;
     std::erase_if(owned, [&](const auto& candidate) { return candidate.get() == &component; });
 }

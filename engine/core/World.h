@@ -122,11 +122,11 @@ public:
     std::uint64_t HierarchyChanges() const { return hierarchyChanges; }
 
     // Used by SceneObject, Transform and Component ----------------------------------------------
-    void MarkStructureChanged() { ++structureChanges; }
-    void MarkHierarchyChanged() {
-        ++hierarchyChanges;
-        ++structureChanges;
-    }
+    /// Steps `StructureChanges` and stamps `where` and its ancestors with it (see
+    /// `SceneObject::StructureChangedAt`).
+    void MarkStructureChanged(SceneObject& where);
+    /// Steps `HierarchyChanges` and `StructureChanges`, stamping `where` and its ancestors with both.
+    void MarkHierarchyChanged(SceneObject& where);
     void OnAttached(SceneObject& object, Component& component);
     void OnActiveChanged(SceneObject& object);
     void OnComponentEnabledChanged(Component& component);

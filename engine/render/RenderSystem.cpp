@@ -1,9 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
@@ -28,22 +28,13 @@ std::uint64_t Pair(int high, int low) {
 RenderSystem::RenderSystem(World& world_, IRenderer& renderer_) : world(world_), renderer(renderer_) {}
 
 void RenderSystem::SetSortingLayers(std::vector<std::string> names) {
-    sortingLayers = std::move(names);
-    unknownLayers.clear();
+    layers.Set(std::move(names));
+    // What was found holds the old layers' numbers and names.
+    walk.Clear();
     collectedAt.reset();
 }
 
-int RenderSystem::SortingLayerIndex(std::string_view name) const {
-    const auto found = std::find(sortingLayers.begin(), sortingLayers.end(), name);
-    if (found != sortingLayers.end()) {
-        return static_cast<int>(found - sortingLayers.begin());
-    }
-    if (unknownLayers.insert(std::string(name)).second) {
-        Log::Warning("[Render] unknown sorting layer \"" + std::string(name) + "\" sorts as \"Default\"");
-    }
-    const auto fallback = std::find(sortingLayers.begin(), sortingLayers.end(), "Default");
-    return fallback != sortingLayers.end() ? static_cast<int>(fallback - sortingLayers.begin()) : 0;
-}
+int RenderSystem::SortingLayerIndex(std::string_view name) const { return layers.IndexOf(name); }
 
 void RenderSystem::AddOverlay(std::function<void(IRenderer&)> draw) { overlays.push_back(std::move(draw)); }
 
@@ -64,95 +55,123 @@ Camera* RenderSystem::MainCamera() {
 
 bool RenderSystem::OrdersUnchanged() const {
     return std::all_of(sortedBy.begin(), sortedBy.end(), [](const SortedBy& values) {
-        return *values.order == values.orderWas && *values.layerName == values.layerNameWas;
+        return *values.order == values.orderWas && *values.layerName == *values.layerNameWas;
     });
 }
 
 void RenderSystem::CollectItems() {
     const std::uint64_t structure = world.StructureChanges();
-    if (collectedAt == structure && world.CachesEnabled() && OrdersUnchanged()) {
+    const bool ordersKept = world.CachesEnabled() && collectedAt.has_value() && OrdersUnchanged();
+    if (ordersKept && collectedAt == structure) {
         return;
     }
+    // A sorting value that changed may be anywhere, so then everything is found afresh.
+    MakeItems(walk.Walk(world.Roots(), finder, ordersKept ? collectedAt : std::nullopt));
     collectedAt = structure;
-    items.clear();
-    sortedBy.clear();
-    masks.clear();
-    groupsNumbered = 0;
-    for (const auto& root : world.Roots()) {
-        CollectFrom(*root, nullptr);
+    SortItems();
+}
+
+void RenderSystem::SortItems() {
+    // Every key ends in the hierarchy sequence, so the order is total and any sort gives it. The
+    // items come in hierarchy order with few distinct first words (layer and order): a stable
+    // counting sort by that word leaves each word's run ordered but where a group's renderers
+    // differ in their inner layer or order, and only such a run is sorted further.
+    runWords.clear();
+    runSizes.clear();
+    runOf.clear();
+    // Neighbours in the hierarchy often share a word, so each look starts at the last one's run.
+    std::size_t run = 0;
+    for (const Item& item : items) {
+        if (run >= runWords.size() || runWords[run] != item.sortKey[0]) {
+            run = RunOf(item.sortKey[0], run);
+        }
+        runOf.push_back(run);
+        ++runSizes[run];
     }
-    // Every key ends in the hierarchy sequence, so the order is total and any sort gives it; a
-    // merging one is the cheaper here, the items coming in long runs of one key from each pool.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    runsInOrder.resize(runWords.size());
+    std::iota(runsInOrder.begin(), runsInOrder.end(), std::size_t{0});
+    std::sort(runsInOrder.begin(), runsInOrder.end(), [&](std::size_t a, std::size_t b) { return runWords[a] < runWords[b]; });
+    // Each run's size becomes where the next of its items goes.
+    runStarts.assign(runsInOrder.size() + 1, 0);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < runsInOrder.size(); ++i) {
+        runStarts[i] = start;
+        start += std::exchange(runSizes[runsInOrder[i]], start);
+    }
+    runStarts.back() = start;
+    sorted.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        sorted[runSizes[runOf[i]]++] = items[i];
+    }
+    items.swap(sorted);
+    const auto before = [](const Item& a, const Item& b) {
         if (a.sortKey[0] != b.sortKey[0]) {
             return a.sortKey[0] < b.sortKey[0];
         }
         return a.sortKey[1] != b.sortKey[1] ? a.sortKey[1] < b.sortKey[1] : a.sortKey[2] < b.sortKey[2];
-    });
-}
-
-void RenderSystem::CollectFrom(const SceneObject& object, GroupScope* scope) {
-    if (object.IsDestroyed() || !object.IsActiveInScene()) {
-        return;
-    }
-    const auto& components = object.Components();
-    objectRoles.clear();
-    GroupScope own;
-    for (const auto& component : components) {
-        const RenderRoles::Role role = component->IsDestroyed() ? RenderRoles::Role::None : roles.Of(*component);
-        objectRoles.push_back(role);
-        if (role == RenderRoles::Role::Group && own.group == nullptr && component->IsEnabled()) {
-            own.group = static_cast<const SortingGroup*>(component.get());
-            scope = &own;
+    };
+    for (std::size_t i = 0; i + 1 < runStarts.size(); ++i) {
+        const auto first = items.begin() + static_cast<std::ptrdiff_t>(runStarts[i]);
+        const auto end = items.begin() + static_cast<std::ptrdiff_t>(runStarts[i + 1]);
+        if (!std::is_sorted(first, end, before)) {
+            std::sort(first, end, before);
         }
     }
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* component = components[i].get();
-        if (!component->IsEnabled()) {
+}
+
+std::size_t RenderSystem::RunOf(std::uint64_t word, std::size_t hint) {
+    for (std::size_t i = hint; i < runWords.size(); ++i) {
+        if (runWords[i] == word) {
+            return i;
+        }
+    }
+    for (std::size_t i = 0; i < hint && i < runWords.size(); ++i) {
+        if (runWords[i] == word) {
+            return i;
+        }
+    }
+    runWords.push_back(word);
+    runSizes.push_back(0);
+    return runWords.size() - 1;
+}
+
+void RenderSystem::MakeItems(const std::vector<DrawListEntry>& found) {
+    items.clear();
+    sortedBy.clear();
+    groups.clear();
+    masks.clear();
+    for (const DrawListEntry& entry : found) {
+        if (entry.mask) {
+            masks.push_back(static_cast<SpriteMask*>(entry.component));
             continue;
         }
-        if (objectRoles[i] == RenderRoles::Role::Renderer) {
-            AddItem(*static_cast<Renderer*>(component), scope);
-        } else if (objectRoles[i] == RenderRoles::Role::Mask) {
-            // Kept whatever its sprite: one may be given while the list is kept.
-            masks.push_back(static_cast<SpriteMask*>(component));
+        auto* candidate = static_cast<Renderer*>(entry.component);
+        sortedBy.push_back({&candidate->sortingOrder, &candidate->sortingLayerName, entry.order, entry.layerName});
+        int layer = entry.layer;
+        int order = entry.order;
+        int group = 0;
+        if (entry.group != nullptr) {
+            const NumberedGroup& numbered = Numbered(*entry.group);
+            group = numbered.number;
+            layer = numbered.layer;
+            order = numbered.order;
         }
-    }
-    for (const auto& child : object.Children()) {
-        CollectFrom(*child, scope);
+        const int sequence = static_cast<int>(items.size());
+        items.push_back({candidate, entry.layer, entry.order,
+                         {Pair(layer, order), Pair(group, entry.layer), Pair(entry.order, sequence)}});
     }
 }
 
-void RenderSystem::AddItem(Renderer& candidate, GroupScope* scope) {
-    Item item;
-    item.renderer = &candidate;
-    item.innerLayer = SortingLayerIndex(candidate.sortingLayerName);
-    item.innerOrder = candidate.sortingOrder;
-    KeepSortedBy(candidate.sortingOrder, candidate.sortingLayerName);
-    int layer = item.innerLayer;
-    int order = item.innerOrder;
-    int group = 0;
-    if (scope != nullptr) {
-        if (scope->number == 0) {
-            scope->number = ++groupsNumbered;
-            scope->layer = SortingLayerIndex(scope->group->sortingLayerName);
-            KeepSortedBy(scope->group->sortingOrder, scope->group->sortingLayerName);
+const RenderSystem::NumberedGroup& RenderSystem::Numbered(const SortingGroup& group) {
+    // A group's renderers come together, so the latest one numbered is the likeliest.
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
+        if (it->group == &group) {
+            return *it;
         }
-        group = scope->number;
-        layer = scope->layer;
-        order = scope->group->sortingOrder;
     }
-    const int sequence = static_cast<int>(items.size());
-    item.sortKey = {Pair(layer, order), Pair(group, item.innerLayer), Pair(item.innerOrder, sequence)};
-    items.push_back(item);
-}
-
-void RenderSystem::KeepSortedBy(const int& order, const std::string& layerName) {
-    SortedBy& values = sortedBy.emplace_back();
-    values.order = &order;
-    values.layerName = &layerName;
-    values.orderWas = order;
-    values.layerNameWas = layerName;
+    const SortingLayers::Found layer = layers.Find(group.sortingLayerName);
+    sortedBy.push_back({&group.sortingOrder, &group.sortingLayerName, group.sortingOrder, layer.name});
+    return groups.emplace_back(NumberedGroup{&group, static_cast<int>(groups.size()) + 1, layer.index, group.sortingOrder});
 }
 
 std::vector<SpriteMask*> RenderSystem::MasksCovering(const Item& item) const {

@@ -3,16 +3,16 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
-#include "engine/render/RenderRoles.h"
+#include "engine/core/KeptSceneWalk.h"
+#include "engine/render/DrawListFinder.h"
+#include "engine/render/SortingLayers.h"
 
 namespace engine {
 
@@ -30,9 +30,10 @@ class World;
 /// group, hierarchy; masked sprite renderers only inside the sprite masks that cover them. Then
 /// the overlays (the UI), then the frame is shown. Without a main camera the field is black.
 ///
-/// The list of what to draw is kept from frame to frame: it is walked again only after the world's
-/// structure changed (see `World::StructureChanges`) and sorted again only then or when a sorting
-/// layer or order changed. The main camera is kept until it is no longer one.
+/// The list of what to draw is kept from frame to frame: after the world's structure changed it is
+/// walked again only below the objects whose subtree changed (see
+/// `SceneObject::StructureChangedAt`), and sorted again only then; a sorting layer or order that
+/// changed has it walked and sorted afresh. The main camera is kept until it is no longer one.
 /// Added to a world with `world.AddSystem<RenderSystem>(world, renderer)`.
 class RenderSystem : public EngineSystem {
 public:
@@ -71,43 +72,52 @@ private:
         const int* order = nullptr;
         const std::string* layerName = nullptr;
         int orderWas = 0;
-        std::string layerNameWas;
+        const std::string* layerNameWas = nullptr;
     };
 
-    /// The nearest enabled sorting group of the objects being walked, numbered when a renderer
-    /// first uses it.
-    struct GroupScope {
+    /// A sorting group of the list, numbered when a renderer first uses it.
+    struct NumberedGroup {
         const SortingGroup* group = nullptr;
         int number = 0;
         int layer = 0;
+        int order = 0;
     };
 
     void CollectItems();
+    void SortItems();
+    /// The run of the items whose key starts with `word`, numbered as first met, looked for from
+    /// `hint` on; a new one when there is none yet.
+    std::size_t RunOf(std::uint64_t word, std::size_t hint);
     /// True while every kept item's sorting values are those its key was made from.
     bool OrdersUnchanged() const;
-    void CollectFrom(const SceneObject& object, GroupScope* scope);
-    void AddItem(Renderer& candidate, GroupScope* scope);
-    /// Keeps a renderer's or group's sorting fields and their values now.
-    void KeepSortedBy(const int& order, const std::string& layerName);
+    /// The items and masks of what the walk found, in the walk's order.
+    void MakeItems(const std::vector<DrawListEntry>& found);
+    const NumberedGroup& Numbered(const SortingGroup& group);
     std::vector<SpriteMask*> MasksCovering(const Item& item) const;
     void DrawMasked(const CameraView& view, const std::vector<SpriteMask*>& masks, std::size_t first, std::size_t end);
     void DrawScene(const Camera& camera);
 
     World& world;
     IRenderer& renderer;
-    std::vector<std::string> sortingLayers{"Default"};
-    mutable std::set<std::string, std::less<>> unknownLayers;
+    SortingLayers layers;
     std::vector<std::function<void(IRenderer&)>> overlays;
     std::string screenshotPath;
     bool lastScreenshotSaved = false;
-    RenderRoles roles;
-    // The roles of the components of the object being walked.
-    std::vector<RenderRoles::Role> objectRoles;
+    DrawListFinder finder{layers};
+    KeptSceneWalk<DrawListEntry> walk;
     std::vector<Item> items;
     // Each renderer's, then each group's the first time it is used.
     std::vector<SortedBy> sortedBy;
+    std::vector<NumberedGroup> groups;
     std::vector<SpriteMask*> masks;
-    int groupsNumbered = 0;
+    // The sort's room: each run's first key word and size, the run of each item, the runs in key
+    // order and where each starts once sorted, and the sorted items.
+    std::vector<std::uint64_t> runWords;
+    std::vector<std::size_t> runSizes;
+    std::vector<std::size_t> runOf;
+    std::vector<std::size_t> runsInOrder;
+    std::vector<std::size_t> runStarts;
+    std::vector<Item> sorted;
     // The world's structure count when the items were collected; none before the first walk.
     std::optional<std::uint64_t> collectedAt;
     Handle<Camera> mainCamera;

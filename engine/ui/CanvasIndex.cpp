@@ -38,28 +38,37 @@ std::vector<HorizontalLayout*> CanvasIndex::Layouts() {
 
 void CanvasIndex::Refresh() {
     const std::uint64_t hierarchy = world.HierarchyChanges();
-    if (foundAt == hierarchy && world.CachesEnabled()) {
+    const bool cachesEnabled = world.CachesEnabled();
+    if (foundAt == hierarchy && cachesEnabled) {
         return;
     }
+    const std::vector<Entry>& found = walk.Walk(world.Roots(), finder, cachesEnabled ? foundAt : std::nullopt);
     foundAt = hierarchy;
     canvases.clear();
     layouts.clear();
-    for (const auto& root : world.Roots()) {
-        FindIn(*root);
+    for (const Entry& entry : found) {
+        if (entry.canvas != nullptr) {
+            canvases.push_back(entry.canvas);
+        } else {
+            layouts.push_back(entry.layout);
+        }
     }
 }
 
-void CanvasIndex::FindIn(const SceneObject& object) {
-    if (object.IsDestroyed()) {
+bool CanvasIndex::Finder::Enters(const SceneObject& object) const { return !object.IsDestroyed(); }
+
+std::uint64_t CanvasIndex::Finder::ChangedAt(const SceneObject& object) const { return object.HierarchyChangedAt(); }
+
+void CanvasIndex::Finder::FindOn(const SceneObject& object, std::vector<Entry>& found) {
+    // Both are UI components, and most of a scene holds none: one look at each component then.
+    if (object.GetComponent<UiComponent>() == nullptr) {
         return;
     }
-    // Both are UI components, and most of a scene holds none: one look at each component then.
-    if (object.GetComponent<UiComponent>() != nullptr) {
-        object.AppendComponents(canvases);
-        object.AppendComponents(layouts);
+    for (Canvas* canvas : object.GetComponents<Canvas>()) {
+        found.push_back({canvas, nullptr});
     }
-    for (const auto& child : object.Children()) {
-        FindIn(*child);
+    for (HorizontalLayout* layout : object.GetComponents<HorizontalLayout>()) {
+        found.push_back({nullptr, layout});
     }
 }
 

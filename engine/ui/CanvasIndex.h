@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/KeptSceneWalk.h"
+
 namespace engine {
 
 class Canvas;
@@ -14,7 +16,9 @@ class World;
 /// The canvases and horizontal layouts on the world's active objects, in scene order, so the UI
 /// need not walk the whole scene for them twice a frame. It keeps those of inactive objects too, so
 /// that enabling and disabling objects leave it be: they are looked up again only when the world's
-/// tree changed (see `World::HierarchyChanges`), or every time with its caches off.
+/// tree changed (see `World::HierarchyChanges`), and then only below the objects whose subtree
+/// changed (see `SceneObject::HierarchyChangedAt`); with the world's caches off, everywhere every
+/// time.
 class CanvasIndex {
 public:
     explicit CanvasIndex(const World& world) : world(world) {}
@@ -25,11 +29,26 @@ public:
     std::vector<HorizontalLayout*> Layouts();
 
 private:
+    /// A canvas or a layout, the other one null.
+    struct Entry {
+        Canvas* canvas = nullptr;
+        HorizontalLayout* layout = nullptr;
+    };
+
+    /// Finds the canvases and layouts on every object, active or not.
+    class Finder : public KeptSceneWalk<Entry>::Finder {
+    public:
+        bool Enters(const SceneObject& object) const override;
+        std::uint64_t ChangedAt(const SceneObject& object) const override;
+        void FindOn(const SceneObject& object, std::vector<Entry>& found) override;
+        void Finish(const SceneObject&, std::vector<Entry>&) override {}
+    };
+
     void Refresh();
-    /// Both lists' entries on `object` and below it, in one walk.
-    void FindIn(const SceneObject& object);
 
     const World& world;
+    Finder finder;
+    KeptSceneWalk<Entry> walk;
     // The world's hierarchy count when the lists were found; none before the first look.
     std::optional<std::uint64_t> foundAt;
     std::vector<Canvas*> canvases;

@@ -497,6 +497,34 @@ TEST(RenderSystemKeptList, FollowsEveryChangeOfWhatOrWhereToDraw) {
              s.system.Draw();
              pooled(s, s.sprites[3], [&] { s.group->SetEnabled(true); });
          } },
+        // The list is walked again only below what changed: a change far down, changes in two
+        // places at once, and subtrees moved, regrouped or destroyed whole.
+        {"a grouped sprite's order, against its hierarchy", {1, 2, 4, 3}, [](SortedScene& s) { s.sprites[2]->sortingOrder = 5; }},
+        {"a sprite two levels down switched on", {1, 2, 3, 4, 5}, [](SortedScene& s) {
+             SceneObject& twig = s.world.CreateObject("twig", &s.world.CreateObject("branch", &s.group->GetObject()));
+             SpriteRenderer* deep = twig.AddComponent<SpriteRenderer>();
+             deep->sprite = s.square;
+             deep->color = {0.5f, 0, 0, 1};
+             deep->SetEnabled(false);
+             s.system.Draw();
+             deep->SetEnabled(true);
+         }},
+        {"sprites in two subtrees switched off at once", {2, 3}, [](SortedScene& s) {
+             s.sprites[0]->GetObject().SetActive(false);
+             s.sprites[3]->SetEnabled(false);
+         }},
+        {"a sprite moved under the group while on", {1, 3, 4, 2}, [](SortedScene& s) {
+             s.sprites[1]->GetTransform().SetParent(&s.group->GetTransform(), true);
+         }},
+        {"the group switched off and on again over its untouched sprites", {1, 2, 3, 4}, [](SortedScene& s) {
+             s.group->SetEnabled(false);
+             s.system.Draw();
+             s.group->SetEnabled(true);
+         }},
+        {"the group's object destroyed", {1, 2}, [](SortedScene& s) {
+             s.world.Destroy(s.group->GetObject());
+             s.world.Frame();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

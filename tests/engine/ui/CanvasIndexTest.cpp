@@ -97,28 +97,58 @@ TEST(CanvasIndexTest, ACanvasChangedBetweenFramesIsHitAsItNowStands) {
              front.canvas->GetObject().SetActive(true);
          },
          false},
+        // The index looks again only below what changed: deep down, in two places at once, and
+        // where a whole subtree went.
+        {"moved two levels below a holder that was left alone", true,
+         [](UiTestScene& scene, FrontCanvas& front) {
+             SceneObject& twig = scene.world.CreateObject("Twig", &scene.world.CreateObject("Branch"));
+             scene.world.Frame();
+             front.canvas->GetTransform().SetParent(&twig.GetTransform(), true);
+         },
+         true},
+        {"its holder destroyed", true,
+         [](UiTestScene& scene, FrontCanvas& front) {
+             SceneObject& holder = scene.world.CreateObject("Holder");
+             front.canvas->GetTransform().SetParent(&holder.GetTransform(), true);
+             scene.world.Frame();
+             scene.world.Destroy(holder);
+             scene.world.Frame();
+         },
+         false},
+        {"moved under one holder while another is destroyed", true,
+         [](UiTestScene& scene, FrontCanvas& front) {
+             SceneObject& kept = scene.world.CreateObject("Kept");
+             SceneObject& gone = scene.world.CreateObject("Gone");
+             scene.world.CreateObject("Leaf", &gone);
+             scene.world.Frame();
+             front.canvas->GetTransform().SetParent(&kept.GetTransform(), true);
+             scene.world.Destroy(gone);
+         },
+         true},
     };
     for (const ChangeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        UiTestScene scene;
-        std::vector<std::string> backLog;
-        scene.Panel(scene.Root(), "BackPanel", {0, 0, 1080, 1920}).GetObject().AddComponent<PointerLog>(backLog);
-        std::optional<FrontCanvas> front;
-        if (c.frontBeforeFirstFrames) {
-            front.emplace(scene);
-        }
-        scene.world.RunFrames(3);
-        if (!front) {
-            front.emplace(scene);
-        }
-        c.change(scene, *front);
-        scene.Click({540, 960});
+        for (const bool caches : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (caches ? ", caches on" : ", caches off"));
+            UiTestScene scene(caches);
+            std::vector<std::string> backLog;
+            scene.Panel(scene.Root(), "BackPanel", {0, 0, 1080, 1920}).GetObject().AddComponent<PointerLog>(backLog);
+            std::optional<FrontCanvas> front;
+            if (c.frontBeforeFirstFrames) {
+                front.emplace(scene);
+            }
+            scene.world.RunFrames(3);
+            if (!front) {
+                front.emplace(scene);
+            }
+            c.change(scene, *front);
+            scene.Click({540, 960});
 
-        const auto clicked = [](const std::vector<std::string>& log, const std::string& panel) {
-            return std::find(log.begin(), log.end(), panel + ":click") != log.end();
-        };
-        EXPECT_EQ(clicked(front->log, "FrontPanel"), c.frontHit);
-        EXPECT_EQ(clicked(backLog, "BackPanel"), !c.frontHit);
+            const auto clicked = [](const std::vector<std::string>& log, const std::string& panel) {
+                return std::find(log.begin(), log.end(), panel + ":click") != log.end();
+            };
+            EXPECT_EQ(clicked(front->log, "FrontPanel"), c.frontHit);
+            EXPECT_EQ(clicked(backLog, "BackPanel"), !c.frontHit);
+        }
     }
 }
 

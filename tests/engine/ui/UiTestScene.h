@@ -63,7 +63,9 @@ private:
 /// canvas pixel is half a screen pixel and the canvas is 1080 × 1920.
 class UiTestScene {
 public:
-    UiTestScene() : world(std::make_unique<SimulatedClock>(1.0 / 60.0)) {
+    /// With `caches` false the world works everything out afresh each time.
+    explicit UiTestScene(bool caches = true) : world(std::make_unique<SimulatedClock>(1.0 / 60.0)) {
+        world.SetCachesEnabled(caches);
         world.AddSystem<InputSystem>(world).State().SetSource(pointer);
         ui = &world.AddSystem<UiSystem>(world);
         canvas = world.CreateObject("Canvas").AddComponent<Canvas>();
