@@ -8,6 +8,16 @@
 
 namespace engine {
 
+namespace {
+
+// Bottom-left, top-left, top-right, bottom-right.
+std::array<Vector2, 4> CornersThrough(const Rect& local, const Affine2D& map) {
+    return {map.Apply(local.Min()), map.Apply({local.x, local.y + local.height}), map.Apply(local.Max()),
+            map.Apply({local.x + local.width, local.y})};
+}
+
+}  // namespace
+
 RectTransform::Placement RectTransform::Place(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax,
                                               Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
     const Vector2 low{parentRect.x + anchorMin.x * parentRect.width, parentRect.y + anchorMin.y * parentRect.height};
@@ -86,15 +96,12 @@ Affine2D RectTransform::ToCanvas() const {
     return canvas->WorldToCanvas() * toWorld;
 }
 
-std::array<Vector2, 4> RectTransform::CanvasCorners() const {
-    const Rect local = LocalRect();
-    const Affine2D map = ToCanvas();
-    return {map.Apply(local.Min()), map.Apply({local.x, local.y + local.height}), map.Apply(local.Max()),
-            map.Apply({local.x + local.width, local.y})};
-}
+std::array<Vector2, 4> RectTransform::CanvasCorners() const { return CornersThrough(LocalRect(), ToCanvas()); }
 
-Rect RectTransform::CanvasRect() const {
-    const std::array<Vector2, 4> corners = CanvasCorners();
+Rect RectTransform::CanvasRect() const { return CanvasBounds(LocalRect(), ToCanvas()); }
+
+Rect RectTransform::CanvasBounds(const Rect& local, const Affine2D& toCanvas) {
+    const std::array<Vector2, 4> corners = CornersThrough(local, toCanvas);
     Vector2 min = corners[0];
     Vector2 max = corners[0];
     for (const Vector2& corner : corners) {

@@ -61,6 +61,9 @@ public:
     std::array<Vector2, 4> CanvasCorners() const;
     /// The bounds of the corners in canvas space.
     Rect CanvasRect() const;
+    /// `CanvasRect` from the rectangle and the map already at hand: the bounds of `local`'s
+    /// corners through `toCanvas`.
+    static Rect CanvasBounds(const Rect& local, const Affine2D& toCanvas);
     /// True when the canvas point lies in the rectangle.
     bool ContainsCanvasPoint(Vector2 canvasPoint) const;
 

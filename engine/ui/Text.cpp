@@ -56,7 +56,7 @@ void Text::DrawShape(UiPainter& painter, const ShapeStyle& style) const {
     if (pixelSize < 1) {
         return;
     }
-    const engine::Rect box = rect.CanvasRect();
+    const engine::Rect box = RectTransform::CanvasBounds(rect.LocalRect(), toCanvas);
     const Vector2 topLeft = painter.ToTarget(Vector2{box.x, box.y + box.height} + style.offset);
     const Vector2 bottomRight = painter.ToTarget(Vector2{box.x + box.width, box.y} + style.offset);
     const float fx = HorizontalFraction(alignment);
