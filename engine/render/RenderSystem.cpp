@@ -104,6 +104,10 @@ void RenderSystem::SortItems() {
         sorted[runSizes[runOf[i]]++] = items[i];
     }
     items.swap(sorted);
+    // Out of a group an item's inner layer and order are its run's, so the sequence alone orders it.
+    if (groups.empty()) {
+        return;
+    }
     const auto before = [](const Item& a, const Item& b) {
         if (a.sortKey[0] != b.sortKey[0]) {
             return a.sortKey[0] < b.sortKey[0];
