@@ -61,12 +61,18 @@ bool RenderSystem::OrdersUnchanged() const {
 
 void RenderSystem::CollectItems() {
     const std::uint64_t structure = world.StructureChanges();
-    const bool ordersKept = world.CachesEnabled() && collectedAt.has_value() && OrdersUnchanged();
-    if (ordersKept && collectedAt == structure) {
+    const bool cachesEnabled = world.CachesEnabled();
+    // While the structure stands no kept renderer can have gone, so their values can be read.
+    const bool structureKept = cachesEnabled && collectedAt == structure;
+    if (structureKept && OrdersUnchanged()) {
         return;
     }
-    // A sorting value that changed may be anywhere, so then everything is found afresh.
-    MakeItems(walk.Walk(world.Roots(), finder, ordersKept ? collectedAt : std::nullopt));
+    MakeItems(walk.Walk(world.Roots(), finder, cachesEnabled && !structureKept ? collectedAt : std::nullopt));
+    // What was taken from the last walk holds the sorting values found then; one changed since may
+    // be anywhere, so then everything is found afresh.
+    if (cachesEnabled && !structureKept && !OrdersUnchanged()) {
+        MakeItems(walk.Walk(world.Roots(), finder, std::nullopt));
+    }
     collectedAt = structure;
     SortItems();
 }
