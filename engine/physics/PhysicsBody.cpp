@@ -106,22 +106,38 @@ void PhysicsBody::MarkShapeChanged() {
 
 void PhysicsBody::ObjectChanged() { physics->MarkChanged(registrySlot); }
 
-void PhysicsBody::SyncFromTransform() {
+bool PhysicsBody::SyncFromTransform(bool moveMayWait) {
+    if (!moveMayWait) {
+        CatchUp();
+    }
     const std::uint32_t changes = object->GetTransform().ChangeCount();
     if (changes == syncedChanges && !shapeChanged && object->Layer() == layer && object->GetWorld().CachesEnabled()) {
-        return;
+        return !waiting;
     }
     syncedChanges = changes;
     const Pose now = ReadPose();
+    const bool rescaled = now.scale != pose.scale;
+    // Only a plain move may wait: the rest is worked out from the body's place in Box2D.
+    const bool plainMove = !rescaled && !shapeChanged && object->Layer() == layer;
+    if (!plainMove) {
+        CatchUp();
+    }
     if (now.position != pose.position || now.rotation != pose.rotation) {
-        body->SetTransform(b2Vec2(now.position.x, now.position.y), AngleOf(now));
+        const b2Vec2 position(now.position.x, now.position.y);
+        const float angle = AngleOf(now);
+        waiting = moveMayWait && plainMove && MayMoveWait();
+        if (waiting) {
+            waitingTransform = {position, b2Rot(angle)};
+            waitingAngle = angle;
+        } else {
+            body->SetTransform(position, angle);
+            bodyPosition = now.position;
+            bodyAngle = body->GetAngle();
+        }
         // A body put to sleep where it lay must notice that it was moved away from there; one that
         // only the transform moves has nothing to solve, and sleeps until something else wakes it.
         SetAwake(!IsMovedOnlyByTransform());
-        bodyPosition = now.position;
-        bodyAngle = body->GetAngle();
     }
-    const bool rescaled = now.scale != pose.scale;
     pose = now;
     if (rescaled || shapeChanged) {
         shapeChanged = false;
@@ -139,6 +155,17 @@ void PhysicsBody::SyncFromTransform() {
             fixture->Refilter();
         }
     }
+    return !waiting;
+}
+
+void PhysicsBody::CatchUp() {
+    if (!waiting) {
+        return;
+    }
+    waiting = false;
+    body->SetTransform(waitingTransform.p, waitingAngle);
+    bodyPosition = {waitingTransform.p.x, waitingTransform.p.y};
+    bodyAngle = body->GetAngle();
 }
 
 b2Transform PhysicsBody::PendingTransform() {
@@ -148,7 +175,31 @@ b2Transform PhysicsBody::PendingTransform() {
     } else if (now.position != pose.position || now.rotation != pose.rotation) {
         return {b2Vec2(now.position.x, now.position.y), b2Rot(AngleOf(now))};
     }
-    return body->GetTransform();
+    return ShapeTransform();
+}
+
+b2Transform PhysicsBody::ShapeTransform() const { return waiting ? waitingTransform : body->GetTransform(); }
+
+b2AABB PhysicsBody::FixtureBox(const b2Fixture& fixture) const {
+    if (!waiting) {
+        return fixture.GetAABB(0);
+    }
+    // The box Box2D would keep after the push: its sweep from the pose to the same pose.
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, waitingTransform, 0);
+    return box;
+}
+
+bool PhysicsBody::PairsInBox2D() const {
+    if (body->GetType() != b2_dynamicBody || !body->IsEnabled()) {
+        return false;
+    }
+    for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+        if (!fixture->IsSensor()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PhysicsBody::PendingShapesClear(const SegmentClearance& segment) const {
@@ -157,7 +208,7 @@ bool PhysicsBody::PendingShapesClear(const SegmentClearance& segment) const {
         return false;
     }
     if (object->GetTransform().ChangeCount() == syncedChanges) {
-        const b2Vec2& at = body->GetPosition();
+        const b2Vec2 at = ShapeTransform().p;
         return segment.Clears({at.x, at.y}, shapeReach);
     }
     const Place now = ReadPlace();
@@ -234,6 +285,7 @@ bool PhysicsBody::SetType(RigidbodyType type) {
     if (body->GetType() == wanted) {
         return false;
     }
+    CatchUp();
     // Box2D wakes a body whose type changes and drops its pushes.
     body->SetType(wanted);
     force = {};
@@ -243,6 +295,7 @@ bool PhysicsBody::SetType(RigidbodyType type) {
 }
 
 void PhysicsBody::SetLinearVelocity(Vector2 value) {
+    CatchUp();
     if (value.x * value.x + value.y * value.y > 0.0f && body->GetType() != b2_staticBody) {
         sleepTime = 0.0f;
     }
@@ -250,6 +303,7 @@ void PhysicsBody::SetLinearVelocity(Vector2 value) {
 }
 
 void PhysicsBody::SetAngularVelocity(float radiansPerSecond) {
+    CatchUp();
     if (radiansPerSecond * radiansPerSecond > 0.0f && body->GetType() != b2_staticBody) {
         sleepTime = 0.0f;
     }
@@ -348,6 +402,18 @@ void PhysicsBody::Integrate(float fixedDelta, Vector2 gravity) {
     if (sleepTime >= b2_timeToSleep) {
         SetAwake(false);
     }
+}
+
+bool PhysicsBody::MayMoveWait() const {
+    if (!body->IsEnabled() || body->GetFixtureList() == nullptr) {
+        return false;
+    }
+    for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+        if (!fixture->IsSensor()) {
+            return false;
+        }
+    }
+    return body->GetType() == b2_staticBody || IsMovedOnlyByTransform();
 }
 
 bool PhysicsBody::IsMovedOnlyByTransform() const {

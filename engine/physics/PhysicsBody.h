@@ -8,8 +8,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/physics/Rigidbody.h"
 
-class b2Body;
-struct b2Transform;
+#include <box2d/box2d.h>
 
 namespace engine {
 
@@ -60,10 +59,26 @@ public:
     /// Teleports the body to the transform where the transform moved (nothing is read while the
     /// transform's change count stands where the last sync left it), rebuilds the shapes whose
     /// scale or outline changed and re-filters contacts after a layer change.
-    void SyncFromTransform();
+    ///
+    /// With `moveMayWait` (a physics step's sync while no dynamic body with solid shapes is in
+    /// Box2D), a plain move of a body whose shapes are all triggers and that stays at rest in Box2D
+    /// is not pushed: no Box2D body can ever touch it, and pushing would only re-insert its boxes
+    /// in Box2D's broad phase. The move waits here, where the contacts (`ShapeTransform`,
+    /// `FixtureBox`) and the line cast (`PendingTransform`) meet it, until a sync without
+    /// `moveMayWait` or a change that Box2D works out from the body's place pushes it. Returns
+    /// false while a move waits.
+    bool SyncFromTransform(bool moveMayWait = false);
+    /// Pushes a waiting move into Box2D.
+    void CatchUp();
     /// The Box2D transform the next sync will give the body, for a query that leaves the push to
     /// that sync. A body whose shapes that sync would rebuild is synced now instead.
     b2Transform PendingTransform();
+    /// Where the shapes stand for contacts: at the waiting move, else at Box2D's transform.
+    b2Transform ShapeTransform() const;
+    /// The box around a fixture's first piece where the shapes stand for contacts.
+    b2AABB FixtureBox(const b2Fixture& fixture) const;
+    /// True while Box2D may pair the body with another: dynamic, in the simulation, with a solid shape.
+    bool PairsInBox2D() const;
     /// Whether the segment surely misses every shape of the body where the next sync will put it,
     /// told without working out the body's rotation; false while that sync would rebuild the shapes.
     bool PendingShapesClear(const SegmentClearance& segment) const;
@@ -122,6 +137,9 @@ private:
     void UpdateEnabled();
     /// A kinematic body at rest that touches nothing: moving it leaves Box2D nothing to solve.
     bool IsMovedOnlyByTransform() const;
+    /// Whether a move may wait (see `SyncFromTransform`): every shape a trigger, and nothing in
+    /// Box2D that moves the body from where Box2D has it.
+    bool MayMoveWait() const;
     void ShapesChanged();
 
     PhysicsWorld* physics;
@@ -135,6 +153,10 @@ private:
     // How far from the body's origin its shapes reach, in any direction.
     float shapeReach = 0.0f;
     float bodyAngle = 0.0f;
+    // A move not yet pushed into Box2D (see SyncFromTransform).
+    b2Transform waitingTransform;
+    float waitingAngle = 0.0f;
+    bool waiting = false;
     int layer = 0;
     // The transform's change count when the body and the transform last agreed.
     std::uint32_t syncedChanges = 0;

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <box2d/box2d.h>
@@ -106,6 +107,10 @@ void PhysicsWorld::SyncTransforms() {
         }
         return;
     }
+    SyncChanged(false);
+}
+
+void PhysicsWorld::SyncChanged(bool movesMayWait) {
     // The changed bodies lie far apart and have mostly left the cache since the frame moved them:
     // the next one's memory is asked for while this one syncs, so that the waits overlap.
     changed.clear();
@@ -114,12 +119,25 @@ void PhysicsWorld::SyncTransforms() {
         if (i + 1 < changed.size()) {
             changed[i + 1]->PrefetchForSync();
         }
-        changed[i]->SyncFromTransform();
+        // A body whose move waits stays marked, so that a line cast meets it where it now is.
+        if (!changed[i]->SyncFromTransform(movesMayWait)) {
+            MarkChanged(changed[i]->RegistrySlot());
+        }
     }
 }
 
+bool PhysicsWorld::AnyBodyPairs() const {
+    return std::any_of(bodies.begin(), bodies.end(), [](const PhysicsBody* body) { return body->PairsInBox2D(); });
+}
+
 void PhysicsWorld::PhysicsStep(float fixedDelta) {
-    SyncTransforms();
+    if (MarksMissMoves()) {
+        SyncTransforms();
+    } else {
+        // Box2D pairs a moved body with dynamic solid ones only; while there are none, a move that
+        // nothing in Box2D could meet may wait for a query.
+        SyncChanged(!AnyBodyPairs());
+    }
     world->Step(fixedDelta, VelocityIterations, PositionIterations);
     const Vector2 gravity = Gravity();
     for (PhysicsBody* body : bodies) {

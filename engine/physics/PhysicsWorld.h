@@ -28,8 +28,10 @@ struct UnsyncedBody;
 /// and the casts and overlaps. Add it to the world before any collider is enabled
 /// (`world.AddSystem<PhysicsWorld>()`).
 ///
-/// Each step: every moved transform is pushed into its body, the simulation advances by the fixed
-/// step (bodies without shapes are moved by their `PhysicsBody`), moved bodies are written back to their transforms, then trigger contacts are reported.
+/// Each step: every moved transform is pushed into its body (while no dynamic body with solid shapes
+/// is in Box2D, moves of bodies that nothing in Box2D could meet wait for a query instead), the
+/// simulation advances by the fixed step (bodies without shapes are moved by their `PhysicsBody`),
+/// moved bodies are written back to their transforms, then trigger contacts are reported.
 /// Every query sees the scene as it is at that moment: a line cast meets the moved bodies where
 /// their transforms are and leaves pushing them in to the next step, the other queries push first.
 /// Casts and overlaps report trigger colliders too.
@@ -88,6 +90,10 @@ private:
     /// With the caches off a parent's move does not reach its children's change counts, so the
     /// marks miss moves and every body must be looked at.
     bool MarksMissMoves() const;
+    /// Syncs the marked bodies (see `PhysicsBody::SyncFromTransform` for moves that may wait).
+    void SyncChanged(bool movesMayWait);
+    /// Whether some body is one that Box2D may pair with another (see `PhysicsBody::PairsInBox2D`).
+    bool AnyBodyPairs() const;
 
     Layers layers;
     std::unique_ptr<LayerContactFilter> filter;

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsBody.h"
 
 namespace engine {
 
@@ -109,7 +110,7 @@ void TriggerCandidates::Refresh(Collider& collider, Entry& entry) {
     const std::vector<b2Fixture*>& fixtures = collider.Fixtures();
     for (std::size_t i = 0; i < fixtures.size(); ++i) {
         // Box2D keeps each fixture's box where its body is.
-        const b2AABB& shape = fixtures[i]->GetAABB(0);
+        const b2AABB shape = collider.Body()->FixtureBox(*fixtures[i]);
         Box& box = entry.boxes[i];
         const b2Vec2 centre = shape.GetCenter();
         const b2Vec2 move = centre - box.lastCentre;
@@ -125,7 +126,7 @@ void TriggerCandidates::Refresh(Collider& collider, Entry& entry) {
 void TriggerCandidates::Build(Collider& collider, Entry& entry) {
     b2DynamicTree& tree = Tree(entry.group);
     for (b2Fixture* fixture : collider.Fixtures()) {
-        const b2AABB& shape = fixture->GetAABB(0);
+        const b2AABB shape = collider.Body()->FixtureBox(*fixture);
         const int proxy = tree.CreateProxy(Enlarged(shape, b2Vec2_zero), &entry);
         entry.boxes.push_back({proxy, shape.GetCenter()});
         renewed.emplace_back(&entry, proxy);

@@ -9,15 +9,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsBody.h"
 
 namespace engine {
 
 namespace {
 
-// Whether one fixture is a circle whose centre lies inside the other, a polygon. Then they overlap,
-// and the exact test, a search for the distance between the two, could only say so: its answer is
-// within float error of none, and the polygon's skin alone is thicker than that.
-bool CircleCentreInPolygon(const b2Fixture& x, const b2Fixture& y) {
+// Whether one fixture is a circle whose centre lies inside the other, a polygon, each placed as
+// given. Then they overlap, and the exact test, a search for the distance between the two, could
+// only say so: its answer is within float error of none, and the polygon's skin alone is thicker
+// than that.
+bool CircleCentreInPolygon(const b2Fixture& x, const b2Transform& placedX, const b2Fixture& y, const b2Transform& placedY) {
     const bool circleFirst = x.GetType() == b2Shape::e_circle;
     const b2Fixture& circle = circleFirst ? x : y;
     const b2Fixture& polygon = circleFirst ? y : x;
@@ -26,7 +28,7 @@ bool CircleCentreInPolygon(const b2Fixture& x, const b2Fixture& y) {
     }
     const auto& round = *static_cast<const b2CircleShape*>(circle.GetShape());
     const auto& sides = *static_cast<const b2PolygonShape*>(polygon.GetShape());
-    const b2Vec2 centre = b2MulT(polygon.GetBody()->GetTransform(), b2Mul(circle.GetBody()->GetTransform(), round.m_p));
+    const b2Vec2 centre = b2MulT(circleFirst ? placedY : placedX, b2Mul(circleFirst ? placedX : placedY, round.m_p));
     for (int i = 0; i < sides.m_count; ++i) {
         if (b2Dot(sides.m_normals[i], centre - sides.m_vertices[i]) > 0.0f) {
             return false;
@@ -92,11 +94,13 @@ void TriggerTracker::Forget(Collider& collider) {
 }
 
 bool TriggerTracker::ShapesOverlap(const Collider& a, const Collider& b) {
+    // Where the shapes stand: a body's move may still wait out of Box2D (see PhysicsBody).
+    const b2Transform placedA = a.Body()->ShapeTransform();
+    const b2Transform placedB = b.Body()->ShapeTransform();
     for (b2Fixture* x : a.Fixtures()) {
         for (b2Fixture* y : b.Fixtures()) {
-            if (b2TestOverlap(x->GetAABB(0), y->GetAABB(0)) &&
-                (CircleCentreInPolygon(*x, *y) ||
-                 b2TestOverlap(x->GetShape(), 0, y->GetShape(), 0, x->GetBody()->GetTransform(), y->GetBody()->GetTransform()))) {
+            if (b2TestOverlap(a.Body()->FixtureBox(*x), b.Body()->FixtureBox(*y)) &&
+                (CircleCentreInPolygon(*x, placedA, *y, placedB) || b2TestOverlap(x->GetShape(), 0, y->GetShape(), 0, placedA, placedB))) {
                 return true;
             }
         }

@@ -40,14 +40,14 @@ std::span<ClipVertex> SlicedSprite::Polygon(const Sprite& sprite, std::span<cons
     return clipper.Clip(quad, cuts);
 }
 
-void SlicedSprite::Draw(IRenderer& renderer, const Sprite& sprite, std::span<const ClipVertex> polygon, Color color,
-                        BlendMode blend, Color glow) {
+void SlicedSprite::Draw(IRenderer& renderer, const Sprite& sprite, std::span<const ClipVertex> polygon,
+                        const Affine2D& toTarget, Color color, BlendMode blend, Color glow) {
     if (polygon.size() < 3) {
         return;
     }
-    vertices.clear();
-    for (const ClipVertex& corner : polygon) {
-        vertices.push_back({corner.position, color, corner.uv});
+    vertices.resize(polygon.size());
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        vertices[i] = {toTarget.Apply(polygon[i].position), color, polygon[i].uv};
     }
     // A fan's triangles depend on its corner count alone.
     if (indices.size() != 3 * (polygon.size() - 2)) {
@@ -61,8 +61,9 @@ void SlicedSprite::Draw(IRenderer& renderer, const Sprite& sprite, std::span<con
     if (glow.a <= 0.0f) {
         return;
     }
+    const Color glowColor = glow.WithAlpha(glow.a * MathUtil::Clamp01(color.a));
     for (Vertex& vertex : vertices) {
-        vertex.color = glow.WithAlpha(glow.a * MathUtil::Clamp01(color.a));
+        vertex.color = glowColor;
     }
     renderer.DrawGeometry({texture, vertices, indices, BlendMode::Additive, true});
 }

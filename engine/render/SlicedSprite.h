@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Affine2D.h"
 #include "engine/core/Color.h"
 #include "engine/render/BlendMode.h"
 #include "engine/render/ClipVertex.h"
@@ -24,11 +25,11 @@ public:
     /// flips, with texture coordinates, clipped by the (first eight) `cuts`; empty when nothing is
     /// left. Valid until the next `Polygon` on this object.
     std::span<ClipVertex> Polygon(const Sprite& sprite, std::span<const HalfPlane> cuts, bool flipX, bool flipY);
-    /// Draws a convex polygon whose positions are already target pixels, as a fan of the sprite's
+    /// Draws a convex polygon, placed on the target's pixels by `toTarget`, as a fan of the sprite's
     /// texture tinted `color`; when `glow` has alpha above 0 the same shape is added once more,
     /// filled with `glow` (additive).
-    void Draw(IRenderer& renderer, const Sprite& sprite, std::span<const ClipVertex> polygon, Color color,
-              BlendMode blend, Color glow);
+    void Draw(IRenderer& renderer, const Sprite& sprite, std::span<const ClipVertex> polygon, const Affine2D& toTarget,
+              Color color, BlendMode blend, Color glow);
 
 private:
     PolygonClipper clipper;

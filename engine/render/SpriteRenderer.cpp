@@ -105,12 +105,7 @@ void SpriteRenderer::DrawCut(const CameraView& view, IRenderer& renderer, Color 
         cutOutline.assign(outline.begin(), outline.end());
         cutShape = shape;
     }
-    const Affine2D toField = view.ToField(GetTransform());
-    fieldOutline.clear();
-    for (const ClipVertex& corner : cutOutline) {
-        fieldOutline.push_back({toField.Apply(corner.position), corner.uv});
-    }
-    sliced.Draw(renderer, *sprite, fieldOutline, tint, Blend(), current.glow);
+    sliced.Draw(renderer, *sprite, cutOutline, view.ToField(GetTransform()), tint, Blend(), current.glow);
 }
 
 }  // namespace engine

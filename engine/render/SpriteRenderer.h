@@ -77,7 +77,6 @@ private:
     // The piece's outline in its own space, clipped again only when its cuts or sprite change.
     CutShape cutShape;
     std::vector<ClipVertex> cutOutline;
-    std::vector<ClipVertex> fieldOutline;
 };
 
 }  // namespace engine

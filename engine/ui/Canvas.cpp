@@ -1,11 +1,27 @@
 #include "engine/ui/Canvas.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+namespace {
+
+// Bit for bit: a value is left be only where setting it would store the same.
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(Vector2 a, Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+bool SameBits(const Affine2D& a, const Affine2D& b) {
+    return SameBits(a.a, b.a) && SameBits(a.b, b.b) && SameBits(a.c, b.c) && SameBits(a.d, b.d) && SameBits(a.tx, b.tx) &&
+           SameBits(a.ty, b.ty);
+}
+
+}  // namespace
 
 float Canvas::ScaleFactorFor(Vector2 field, Vector2 reference, float match) {
     if (reference.x <= 0.0f || reference.y <= 0.0f || field.x <= 0.0f || field.y <= 0.0f) {
@@ -52,6 +68,18 @@ Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) const { return screen / Scal
 Vector2 Canvas::CanvasToScreenPoint(Vector2 canvasPoint) const { return canvasPoint * ScaleFactor(); }
 
 Affine2D Canvas::WorldToCanvas() const {
+    if (!GetWorld().CachesEnabled()) {
+        return ComputeWorldToCanvas();
+    }
+    const Affine2D& placement = GetTransform().LocalToWorld();
+    if (!keptMap || !SameBits(keptMap->field, fieldSize) || !SameBits(keptMap->reference, referenceResolution) ||
+        !SameBits(keptMap->match, matchWidthOrHeight) || !SameBits(keptMap->placement, placement)) {
+        keptMap = KeptMap{fieldSize, referenceResolution, matchWidthOrHeight, placement, ComputeWorldToCanvas()};
+    }
+    return keptMap->worldToCanvas;
+}
+
+Affine2D Canvas::ComputeWorldToCanvas() const {
     const Vector2 half = Size() * 0.5f;
     return Affine2D::FromTRS(half, 0.0f, Vector2::One()) * GetTransform().WorldToLocal();
 }
@@ -71,15 +99,27 @@ void Canvas::UpdatePlacement() {
     }
     float scale = ScaleFactor();
     Transform& transform = GetTransform();
+    Vector3 position;
     if (const Camera* camera = worldCamera.Get()) {
         const Vector3 eye = camera->GetTransform().Position();
         scale /= camera->PixelsPerUnit(planeDistance);
-        transform.SetPosition({eye.x, eye.y, eye.z + planeDistance});
+        position = {eye.x, eye.y, eye.z + planeDistance};
     } else {
-        transform.SetPosition({fieldSize.x * 0.5f, fieldSize.y * 0.5f, transform.Position().z});
+        position = {fieldSize.x * 0.5f, fieldSize.y * 0.5f, transform.Position().z};
     }
-    transform.SetLocalRotation(0.0f);
-    transform.SetLocalScale({scale, scale, 1.0f});
+    // Placing the canvas again marks everything on it as moved, every frame, so a placement it
+    // holds already is left be. Under a parent the world position is turned into a local one,
+    // which may round otherwise, so there it is set as before.
+    if (transform.Parent() != nullptr || !SameBits(transform.LocalPosition(), position)) {
+        transform.SetPosition(position);
+    }
+    if (!SameBits(transform.LocalRotation(), 0.0f)) {
+        transform.SetLocalRotation(0.0f);
+    }
+    const Vector3 scaled{scale, scale, 1.0f};
+    if (!SameBits(transform.LocalScale(), scaled)) {
+        transform.SetLocalScale(scaled);
+    }
     auto* rect = GetComponent<RectTransform>();
     const Vector2 centre{0.5f, 0.5f};
     if (rect != nullptr && (rect->SizeDelta() != Size() || rect->Pivot() != centre || rect->AnchorMin() != centre ||

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Affine2D.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector2.h"
@@ -63,7 +65,19 @@ public:
     void UpdatePlacement();
 
 private:
+    // What `WorldToCanvas` was last worked out from, with the result: every graphic drawn or hit
+    // asks for it.
+    struct KeptMap {
+        Vector2 field;
+        Vector2 reference;
+        float match = 0.0f;
+        Affine2D placement;
+        Affine2D worldToCanvas;
+    };
+    Affine2D ComputeWorldToCanvas() const;
+
     Vector2 fieldSize{540.0f, 960.0f};
+    mutable std::optional<KeptMap> keptMap;
 };
 
 }  // namespace engine

@@ -27,11 +27,13 @@ void CanvasWalk::Visit(Canvas& canvas, const std::function<void(Graphic&, const 
     if (!canvas.IsActiveAndEnabled()) {
         return;
     }
-    VisitObject(canvas.GetObject(), {}, visit);
+    std::vector<Graphic*> graphics;
+    VisitObject(canvas.GetObject(), {}, visit, graphics);
 }
 
 void CanvasWalk::VisitObject(SceneObject& object, GraphicContext context,
-                             const std::function<void(Graphic&, const GraphicContext&)>& visit) {
+                             const std::function<void(Graphic&, const GraphicContext&)>& visit,
+                             std::vector<Graphic*>& graphics) {
     if (!object.IsActiveInScene()) {
         return;
     }
@@ -49,14 +51,16 @@ void CanvasWalk::VisitObject(SceneObject& object, GraphicContext context,
     }
     // A graphic fills its object's rectangle; without one there is nothing to draw or hit.
     if (rect != nullptr) {
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        graphics.clear();
+        object.AppendComponents(graphics);
+        for (Graphic* graphic : graphics) {
             if (graphic->IsEnabled()) {
                 visit(*graphic, context);
             }
         }
     }
     for (std::size_t i = 0; i < object.Children().size(); ++i) {
-        VisitObject(*object.Children()[i], context, visit);
+        VisitObject(*object.Children()[i], context, visit, graphics);
     }
 }
 

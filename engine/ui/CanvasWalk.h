@@ -33,8 +33,10 @@ public:
     static void Visit(Canvas& canvas, const std::function<void(Graphic&, const GraphicContext&)>& visit);
 
 private:
+    /// `graphics` is room for the object's graphics, shared by the whole walk so that it allocates once.
     static void VisitObject(SceneObject& object, GraphicContext context,
-                            const std::function<void(Graphic&, const GraphicContext&)>& visit);
+                            const std::function<void(Graphic&, const GraphicContext&)>& visit,
+                            std::vector<Graphic*>& graphics);
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <span>
 
 #include "engine/core/Affine2D.h"
 #include "engine/render/Sprite.h"
@@ -13,35 +13,41 @@
 namespace engine {
 namespace {
 
-// Lines of a grid of quads: positions in the image's own space, texture coordinates 0..1.
+// Lines of a grid of quads, as many across as up: two for a whole image, four for a sliced one.
+// Positions in the image's own space, texture coordinates 0..1.
 struct Grid {
-    std::vector<float> xs;
-    std::vector<float> ys;
-    std::vector<float> us;
-    std::vector<float> vs;
+    static constexpr int MaxLines = 4;
+    int lines;
+    std::array<float, MaxLines> xs;
+    std::array<float, MaxLines> ys;
+    std::array<float, MaxLines> us;
+    std::array<float, MaxLines> vs;
 };
 
 void DrawGrid(UiPainter& painter, const Affine2D& toCanvas, const Grid& grid, const Texture* texture,
               const ShapeStyle& style) {
-    const int columns = static_cast<int>(grid.xs.size());
-    const int rows = static_cast<int>(grid.ys.size());
-    std::vector<Vertex> vertices;
-    vertices.reserve(static_cast<std::size_t>(columns * rows));
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
+    // On the stack: every image on screen draws one each frame.
+    std::array<Vertex, Grid::MaxLines * Grid::MaxLines> vertices;
+    std::array<int, 6 * (Grid::MaxLines - 1) * (Grid::MaxLines - 1)> indices;
+    const int lines = grid.lines;
+    std::size_t vertexCount = 0;
+    for (int row = 0; row < lines; ++row) {
+        for (int column = 0; column < lines; ++column) {
             const Vector2 canvasPoint = toCanvas.Apply({grid.xs[column], grid.ys[row]}) + style.offset;
-            vertices.push_back({painter.ToTarget(canvasPoint), style.color, {grid.us[column], grid.vs[row]}});
+            vertices[vertexCount++] = {painter.ToTarget(canvasPoint), style.color, {grid.us[column], grid.vs[row]}};
         }
     }
-    std::vector<int> indices;
-    for (int row = 0; row + 1 < rows; ++row) {
-        for (int column = 0; column + 1 < columns; ++column) {
-            const int corner = row * columns + column;
-            indices.insert(indices.end(), {corner, corner + 1, corner + columns + 1, corner, corner + columns + 1,
-                                           corner + columns});
+    std::size_t indexCount = 0;
+    for (int row = 0; row + 1 < lines; ++row) {
+        for (int column = 0; column + 1 < lines; ++column) {
+            const int corner = row * lines + column;
+            for (const int index : {corner, corner + 1, corner + lines + 1, corner, corner + lines + 1, corner + lines}) {
+                indices[indexCount++] = index;
+            }
         }
     }
-    painter.DrawTriangles(texture, vertices, indices, style.blend, style.silhouette);
+    painter.DrawTriangles(texture, std::span(vertices.data(), vertexCount), std::span(indices.data(), indexCount),
+                          style.blend, style.silhouette);
 }
 
 // Shrinks two borders in proportion when they do not fit in the length between them.
@@ -74,7 +80,7 @@ void Image::DrawShape(UiPainter& painter, const ShapeStyle& style) const {
     const Affine2D toCanvas = rect.ToCanvas();
     engine::Rect area = rect.LocalRect();
     if (!sprite) {
-        DrawGrid(painter, toCanvas, {{area.x, area.x + area.width}, {area.y, area.y + area.height}, {0, 1}, {1, 0}},
+        DrawGrid(painter, toCanvas, {2, {area.x, area.x + area.width}, {area.y, area.y + area.height}, {0, 1}, {1, 0}},
                  nullptr, style);
         return;
     }
@@ -90,8 +96,9 @@ void Image::DrawShape(UiPainter& painter, const ShapeStyle& style) const {
         if (preserveAspect && type == ImageType::Simple && source.height > 0) {
             area = FitAspect(area, static_cast<float>(source.width) / static_cast<float>(source.height));
         }
-        DrawGrid(painter, toCanvas, {{area.x, area.x + area.width}, {area.y, area.y + area.height}, {u0, u1}, {vBottom, vTop}},
-                 &texture, style);
+        DrawGrid(painter, toCanvas,
+                 {2, {area.x, area.x + area.width}, {area.y, area.y + area.height}, {u0, u1}, {vBottom, vTop}}, &texture,
+                 style);
         return;
     }
     const float canvasPerSpritePixel = Sprite::DefaultPixelsPerUnit / sprite->PixelsPerUnit();
@@ -101,7 +108,8 @@ void Image::DrawShape(UiPainter& painter, const ShapeStyle& style) const {
         FitBorders(sliceBorder.bottom * canvasPerSpritePixel, sliceBorder.top * canvasPerSpritePixel, area.height);
     const float xMax = area.x + area.width;
     const float yMax = area.y + area.height;
-    Grid grid{{area.x, area.x + left, xMax - right, xMax},
+    Grid grid{4,
+              {area.x, area.x + left, xMax - right, xMax},
               {area.y, area.y + bottom, yMax - top, yMax},
               {u0, u0 + sliceBorder.left / textureWidth, u1 - sliceBorder.right / textureWidth, u1},
               {vBottom, vBottom - sliceBorder.bottom / textureHeight, vTop + sliceBorder.top / textureHeight, vTop}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -112,11 +113,15 @@ bool RectTransform::IsDrivenByCanvas() const {
     return canvas != nullptr && canvas->IsRoot();
 }
 
-void RectTransform::ApplyWithin(const Rect& parentRect) {
+bool RectTransform::WasMovedSinceLaidOut() const {
+    return hasWritten && GetTransform().LocalPosition().XY() != written;
+}
+
+void RectTransform::ApplyWithin(const Rect& parentRect, LayoutRecord* record) {
     if (!IsDrivenByCanvas()) {
         Transform& transform = GetTransform();
         const Vector3 local = transform.LocalPosition();
-        if (hasWritten && local.XY() != written) {
+        if (WasMovedSinceLaidOut()) {
             anchoredPosition += local.XY() - written;
         }
         const Vector2 position = Place(parentRect, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta).pivotPosition;
@@ -126,15 +131,31 @@ void RectTransform::ApplyWithin(const Rect& parentRect) {
         }
         written = position;
         hasWritten = true;
+        if (record != nullptr) {
+            record->Add(*this);
+        }
     }
     const Rect own = RectWithin(parentRect);
     for (const auto& child : GetObject().Children()) {
         if (auto* rect = child->GetComponent<RectTransform>()) {
-            rect->ApplyWithin(own);
+            rect->ApplyWithin(own, record);
         }
     }
 }
 
-void RectTransform::Apply() { ApplyWithin(ParentRect()); }
+void RectTransform::Apply() { ApplyWithin(ParentRect(), nullptr); }
+
+void RectTransform::ApplyUnlessUnchanged() {
+    if (!GetWorld().CachesEnabled()) {
+        layoutRecord.Forget();
+        Apply();
+        return;
+    }
+    if (layoutRecord.StillHolds(GetObject())) {
+        return;
+    }
+    layoutRecord.Begin(GetObject());
+    ApplyWithin(ParentRect(), &layoutRecord);
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Affine2D.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/LayoutRecord.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiComponent.h"
 
@@ -66,13 +67,20 @@ public:
     /// Takes over moves made through the transform, then writes the local positions of this
     /// rectangle and of the rectangles below it.
     void Apply();
+    /// `Apply`, unless nothing it reads has changed since the last time this ran (see
+    /// `LayoutRecord`); with the world's caches off it always lays out. For a root canvas's
+    /// rectangle, laid out every frame.
+    void ApplyUnlessUnchanged();
+    /// True when the transform was moved since this rectangle last wrote its position, a move
+    /// the next layout takes into `anchoredPosition`.
+    bool WasMovedSinceLaidOut() const;
 
 private:
     Rect ParentRect() const;
     /// The rectangle in its own space within `parentRect`, its parent's.
     Rect RectWithin(const Rect& parentRect) const;
-    /// `Apply` with the parent's rectangle known.
-    void ApplyWithin(const Rect& parentRect);
+    /// `Apply` with the parent's rectangle known; adds each rectangle placed to `record` if any.
+    void ApplyWithin(const Rect& parentRect, LayoutRecord* record);
     // A root canvas places its own transform.
     bool IsDrivenByCanvas() const;
 
@@ -83,6 +91,8 @@ private:
     Vector2 sizeDelta{100.0f, 100.0f};
     Vector2 written;
     bool hasWritten = false;
+    // Of the last `ApplyUnlessUnchanged`.
+    LayoutRecord layoutRecord;
 };
 
 }  // namespace engine

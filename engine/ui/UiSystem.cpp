@@ -47,7 +47,7 @@ std::vector<Canvas*> UiSystem::LayoutFor(const IRenderer* target) {
             canvas->UpdatePlacement();
         }
         if (auto* rect = canvas->GetComponent<RectTransform>()) {
-            rect->Apply();
+            rect->ApplyUnlessUnchanged();
         }
     }
     for (const HorizontalLayout* layout : canvasIndex.Layouts()) {

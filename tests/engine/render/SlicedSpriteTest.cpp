@@ -46,10 +46,10 @@ TEST(SlicedSprite, DrawAddsAGlowPassOnlyWhenGlowing) {
     NullRenderer renderer;
     SlicedSprite sliced;
     const auto polygon = sliced.Polygon(*sprite, {}, false, false);
-    sliced.Draw(renderer, *sprite, polygon, Color::White(), BlendMode::Alpha, Color::Clear());
+    sliced.Draw(renderer, *sprite, polygon, {}, Color::White(), BlendMode::Alpha, Color::Clear());
     EXPECT_EQ(renderer.Counts().geometries, 1);
     EXPECT_EQ(renderer.Counts().triangles, 2);
-    sliced.Draw(renderer, *sprite, polygon, Color::White(), BlendMode::Alpha, Color::White());
+    sliced.Draw(renderer, *sprite, polygon, {}, Color::White(), BlendMode::Alpha, Color::White());
     EXPECT_EQ(renderer.Counts().geometries, 3);
 }
 
@@ -67,7 +67,7 @@ TEST(SlicedSprite, EachDrawFansItsOwnCorners) {
     SlicedSprite sliced;
     for (const auto& [polygon, triangles] : {std::pair{whole, 2}, {cut, 3}, {whole, 2}}) {
         const int before = renderer.Counts().triangles;
-        sliced.Draw(renderer, *sprite, polygon, Color::White(), BlendMode::Alpha, Color::Clear());
+        sliced.Draw(renderer, *sprite, polygon, {}, Color::White(), BlendMode::Alpha, Color::Clear());
         EXPECT_EQ(renderer.Counts().triangles - before, triangles) << polygon.size() << " corners";
     }
 }
