@@ -17,14 +17,15 @@ class Collider;
 class Layers;
 
 /// The pairs of colliders that may touch, for the trigger search: two colliders whose layers
-/// collide, at least one of them a trigger when its shapes were last built, whose boxes overlap.
-/// Each shape's box is its own enlarged by a margin and by the last step's move ahead of it, so
-/// only a shape that leaves its box is looked at again. The boxes sit in one tree per layer and
-/// kind (trigger or solid), and a renewed box is looked for only in the trees that can pair with
-/// it: a solid's only among triggers.
+/// collide, at least one of them a trigger, whose boxes overlap. Each shape's box is its own
+/// enlarged by a margin and by the last step's move ahead of it, so only a shape that leaves its
+/// box is looked at again. The boxes sit in one tree per layer and kind (trigger or solid), and a
+/// renewed box is looked for only in the trees that can pair with it: a solid's only among
+/// triggers.
 ///
 /// A collider's boxes are built anew, and their pairs looked for, when its fixtures, layer or kind
-/// change; a change of which layers collide has to be searched from scratch.
+/// change; a pair found before such a change stays until its boxes part, so the caller still tests
+/// layers and kinds. A change of which layers collide has to be searched from scratch.
 class TriggerCandidates {
 public:
     struct Entry;

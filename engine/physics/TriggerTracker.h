@@ -64,8 +64,8 @@ private:
     /// Enter, or stay once entered, to one side of a pair still tracked.
     void Touch(Seen seen, bool sideA);
     void SendExits(const Pair& pair);
-    /// Calls the contact on every enabled behaviour of self's object; with `live`, stops as soon
-    /// as that pair is no longer tracked.
+    /// Calls the contact on every enabled behaviour of self's object whose class handles it; with
+    /// `live`, stops as soon as that pair is no longer tracked.
     void Deliver(Contact contact, Collider& self, Collider& other, std::optional<Seen> live);
 
     const Layers* layers;

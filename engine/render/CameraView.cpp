@@ -59,7 +59,8 @@ QuadDraw CameraView::SpriteQuad(const Sprite& sprite, const Transform& transform
     quad.texture = &sprite.GetTexture();
     quad.source = sprite.Rect();
     quad.position = toField.Apply({0.0f, 0.0f});
-    quad.size = {across.Magnitude() * sprite.Size().x, upwards.Magnitude() * sprite.Size().y};
+    const Vector2 size = sprite.Size();
+    quad.size = {across.Magnitude() * size.x, upwards.Magnitude() * size.y};
     const Vector2 pivot = sprite.Pivot();
     quad.pivot = {flipX ? 1.0f - pivot.x : pivot.x, finalFlipY ? pivot.y : 1.0f - pivot.y};
     quad.rotation = angle * DegreesPerRadian;
