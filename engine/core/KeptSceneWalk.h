@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -31,9 +32,12 @@ public:
     };
 
     /// Everything found under the world's roots, in scene order. Subtrees whose stamp is at most
-    /// `keptAt` are taken from the last walk; with none, everything is found afresh.
-    const std::vector<Found>& Walk(const std::vector<std::shared_ptr<SceneObject>>& roots, Finder& finder,
+    /// `keptAt` are taken from the last walk; with none, everything is found afresh. The finder is
+    /// taken as its own class, so that a final one is called directly.
+    template <class F>
+    const std::vector<Found>& Walk(const std::vector<std::shared_ptr<SceneObject>>& roots, F& finder,
                                    std::optional<std::uint64_t> keptAt) {
+        static_assert(std::is_base_of_v<Finder, F>);
         top.found.clear();
         GatherChildren(top, roots, finder, keptAt);
         return top.found;
@@ -56,7 +60,8 @@ private:
         std::vector<Child> children;
     };
 
-    void Gather(Node& node, const SceneObject& object, Finder& finder, std::optional<std::uint64_t> keptAt) {
+    template <class F>
+    static void Gather(Node& node, const SceneObject& object, F& finder, std::optional<std::uint64_t> keptAt) {
         node.found.clear();
         finder.FindOn(object, node.found);
         GatherChildren(node, object.Children(), finder, keptAt);
@@ -65,8 +70,9 @@ private:
 
     /// Appends what is below each entered child to `node.found`, walking again only the children
     /// that changed or are new to it.
-    void GatherChildren(Node& node, const std::vector<std::shared_ptr<SceneObject>>& children, Finder& finder,
-                        std::optional<std::uint64_t> keptAt) {
+    template <class F>
+    static void GatherChildren(Node& node, const std::vector<std::shared_ptr<SceneObject>>& children, F& finder,
+                               std::optional<std::uint64_t> keptAt) {
         std::vector<Child> was;
         was.swap(node.children);
         node.children.reserve(was.size());

@@ -129,6 +129,11 @@ bool PhysicsBody::SyncFromTransform(bool moveMayWait) {
         if (waiting) {
             waitingTransform = {position, b2Rot(angle)};
             waitingAngle = angle;
+            // The boxes Box2D would keep after the push: each the sweep from the pose to the same pose.
+            waitingBoxes.clear();
+            for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+                fixture->GetShape()->ComputeAABB(&waitingBoxes.emplace_back(), waitingTransform, 0);
+            }
         } else {
             body->SetTransform(position, angle);
             bodyPosition = now.position;
@@ -180,14 +185,16 @@ b2Transform PhysicsBody::PendingTransform() {
 
 b2Transform PhysicsBody::ShapeTransform() const { return waiting ? waitingTransform : body->GetTransform(); }
 
-b2AABB PhysicsBody::FixtureBox(const b2Fixture& fixture) const {
+const b2AABB& PhysicsBody::FixtureBox(const b2Fixture& fixture) const {
     if (!waiting) {
         return fixture.GetAABB(0);
     }
-    // The box Box2D would keep after the push: its sweep from the pose to the same pose.
-    b2AABB box;
-    fixture.GetShape()->ComputeAABB(&box, waitingTransform, 0);
-    return box;
+    // A change of shapes pushes the move first, so the list is the one the boxes were made for.
+    std::size_t index = 0;
+    for (const b2Fixture* listed = body->GetFixtureList(); listed != &fixture; listed = listed->GetNext()) {
+        ++index;
+    }
+    return waitingBoxes[index];
 }
 
 bool PhysicsBody::PairsInBox2D() const {
@@ -447,6 +454,7 @@ PhysicsBody::Place PhysicsBody::ReadPlace() const {
 float PhysicsBody::AngleOf(const Pose& placed) { return placed.rotation * MathUtil::Deg2Rad; }
 
 void PhysicsBody::ShapesChanged() {
+    CatchUp();
     shapeReach = ReachOf(*body);
     UpdateEnabled();
     SetAwake(true);

@@ -76,7 +76,7 @@ public:
     /// Where the shapes stand for contacts: at the waiting move, else at Box2D's transform.
     b2Transform ShapeTransform() const;
     /// The box around a fixture's first piece where the shapes stand for contacts.
-    b2AABB FixtureBox(const b2Fixture& fixture) const;
+    const b2AABB& FixtureBox(const b2Fixture& fixture) const;
     /// True while Box2D may pair the body with another: dynamic, in the simulation, with a solid shape.
     bool PairsInBox2D() const;
     /// Whether the segment surely misses every shape of the body where the next sync will put it,
@@ -156,6 +156,8 @@ private:
     // A move not yet pushed into Box2D (see SyncFromTransform).
     b2Transform waitingTransform;
     float waitingAngle = 0.0f;
+    // The box of each fixture's first piece at the waiting move, in the order of Box2D's list.
+    std::vector<b2AABB> waitingBoxes;
     bool waiting = false;
     int layer = 0;
     // The transform's change count when the body and the transform last agreed.

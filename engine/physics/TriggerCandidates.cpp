@@ -109,8 +109,8 @@ void TriggerCandidates::Refresh(Collider& collider, Entry& entry) {
     b2DynamicTree& tree = *trees[static_cast<std::size_t>(group)];
     const std::vector<b2Fixture*>& fixtures = collider.Fixtures();
     for (std::size_t i = 0; i < fixtures.size(); ++i) {
-        // Box2D keeps each fixture's box where its body is.
-        const b2AABB shape = collider.Body()->FixtureBox(*fixtures[i]);
+        // Each fixture's box where its body's shapes stand.
+        const b2AABB& shape = collider.Body()->FixtureBox(*fixtures[i]);
         Box& box = entry.boxes[i];
         const b2Vec2 centre = shape.GetCenter();
         const b2Vec2 move = centre - box.lastCentre;
@@ -126,7 +126,7 @@ void TriggerCandidates::Refresh(Collider& collider, Entry& entry) {
 void TriggerCandidates::Build(Collider& collider, Entry& entry) {
     b2DynamicTree& tree = Tree(entry.group);
     for (b2Fixture* fixture : collider.Fixtures()) {
-        const b2AABB shape = collider.Body()->FixtureBox(*fixture);
+        const b2AABB& shape = collider.Body()->FixtureBox(*fixture);
         const int proxy = tree.CreateProxy(Enlarged(shape, b2Vec2_zero), &entry);
         entry.boxes.push_back({proxy, shape.GetCenter()});
         renewed.emplace_back(&entry, proxy);

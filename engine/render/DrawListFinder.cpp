@@ -6,8 +6,6 @@
 
 namespace engine {
 
-bool DrawListFinder::Enters(const SceneObject& object) const { return !object.IsDestroyed() && object.IsActiveInScene(); }
-
 void DrawListFinder::FindOn(const SceneObject& object, std::vector<DrawListEntry>& found) {
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed() || !component->IsEnabled()) {

@@ -29,11 +29,11 @@ struct DrawListEntry {
 
 /// Finds, for the render system, the enabled renderers and sprite masks on the active objects of
 /// the scene, and the sorting group each renderer is drawn in.
-class DrawListFinder : public KeptSceneWalk<DrawListEntry>::Finder {
+class DrawListFinder final : public KeptSceneWalk<DrawListEntry>::Finder {
 public:
     explicit DrawListFinder(const SortingLayers& layers) : layers(layers) {}
 
-    bool Enters(const SceneObject& object) const override;
+    bool Enters(const SceneObject& object) const override { return !object.IsDestroyed() && object.IsActiveInScene(); }
     std::uint64_t ChangedAt(const SceneObject& object) const override { return object.StructureChangedAt(); }
     void FindOn(const SceneObject& object, std::vector<DrawListEntry>& found) override;
     /// Puts the renderers found with no group into the object's own, when it has one.

@@ -61,12 +61,18 @@ bool RenderSystem::OrdersUnchanged() const {
 
 void RenderSystem::CollectItems() {
     const std::uint64_t structure = world.StructureChanges();
-    const bool ordersKept = world.CachesEnabled() && collectedAt.has_value() && OrdersUnchanged();
-    if (ordersKept && collectedAt == structure) {
+    const bool cachesEnabled = world.CachesEnabled();
+    // While the structure stands no kept renderer can have gone, so their values can be read.
+    const bool structureKept = cachesEnabled && collectedAt == structure;
+    if (structureKept && OrdersUnchanged()) {
         return;
     }
-    // A sorting value that changed may be anywhere, so then everything is found afresh.
-    MakeItems(walk.Walk(world.Roots(), finder, ordersKept ? collectedAt : std::nullopt));
+    MakeItems(walk.Walk(world.Roots(), finder, cachesEnabled && !structureKept ? collectedAt : std::nullopt));
+    // What was taken from the last walk holds the sorting values found then; one changed since may
+    // be anywhere, so then everything is found afresh.
+    if (cachesEnabled && !structureKept && !OrdersUnchanged()) {
+        MakeItems(walk.Walk(world.Roots(), finder, std::nullopt));
+    }
     collectedAt = structure;
     SortItems();
 }
@@ -104,6 +110,10 @@ void RenderSystem::SortItems() {
         sorted[runSizes[runOf[i]]++] = items[i];
     }
     items.swap(sorted);
+    // Out of a group an item's inner layer and order are its run's, so the sequence alone orders it.
+    if (groups.empty()) {
+        return;
+    }
     const auto before = [](const Item& a, const Item& b) {
         if (a.sortKey[0] != b.sortKey[0]) {
             return a.sortKey[0] < b.sortKey[0];

@@ -55,10 +55,6 @@ void CanvasIndex::Refresh() {
     }
 }
 
-bool CanvasIndex::Finder::Enters(const SceneObject& object) const { return !object.IsDestroyed(); }
-
-std::uint64_t CanvasIndex::Finder::ChangedAt(const SceneObject& object) const { return object.HierarchyChangedAt(); }
-
 void CanvasIndex::Finder::FindOn(const SceneObject& object, std::vector<Entry>& found) {
     // Both are UI components, and most of a scene holds none: one look at each component then.
     if (object.GetComponent<UiComponent>() == nullptr) {

@@ -36,10 +36,10 @@ private:
     };
 
     /// Finds the canvases and layouts on every object, active or not.
-    class Finder : public KeptSceneWalk<Entry>::Finder {
+    class Finder final : public KeptSceneWalk<Entry>::Finder {
     public:
-        bool Enters(const SceneObject& object) const override;
-        std::uint64_t ChangedAt(const SceneObject& object) const override;
+        bool Enters(const SceneObject& object) const override { return !object.IsDestroyed(); }
+        std::uint64_t ChangedAt(const SceneObject& object) const override { return object.HierarchyChangedAt(); }
         void FindOn(const SceneObject& object, std::vector<Entry>& found) override;
         void Finish(const SceneObject&, std::vector<Entry>&) override {}
     };

@@ -39,8 +39,9 @@ private:
 };
 
 struct Scene {
-    PhysicsScene physics;
+    // Before the scene: tearing the scene down still reports exits.
     Lines heard;
+    PhysicsScene physics;
 
     explicit Scene(bool caches) { physics.world.SetCachesEnabled(caches); }
     SceneObject& Named(const char* name) {
