@@ -99,143 +99,85 @@ void Observe(Scene& s, int frame, Lines& seen) {
     s.heard.clear();
 }
 
+// Done before each frame from `first` to `last`.
+struct Step {
+    int first;
+    int last;
+    std::function<void(Scene&)> act;
+};
+
 struct MoveCase {
     const char* name;
     std::function<void(Scene&)> build;
-    // Before each frame.
-    std::function<void(Scene&, int frame)> script;
+    std::vector<Step> steps;
 };
 
-void MoveMover(Scene& s, Vector2 to) { s.Named("mover").GetTransform().SetPosition(to); }
+constexpr int Frames = 10;
+
+std::function<void(Scene&)> MoveMoverTo(Vector2 to) {
+    return [to](Scene& s) { s.Named("mover").GetTransform().SetPosition(to); };
+}
+
+std::function<void(Scene&)> SetMoverVelocity(Vector2 velocity) {
+    return [velocity](Scene& s) { s.BodyOf("mover").SetVelocity(velocity); };
+}
+
+std::function<void(Scene&)> SetMoverActive(bool active) {
+    return [active](Scene& s) { s.Named("mover").SetActive(active); };
+}
 
 const MoveCase MoveCases[] = {
     {"moved across the field each frame, through the zone",
      [](Scene& s) { s.Field(); },
-     [](Scene& s, int) { s.Named("mover").GetTransform().Translate({0.8f, 0.0f, 0.0f}); }},
+     {{0, Frames - 1, [](Scene& s) { s.Named("mover").GetTransform().Translate({0.8f, 0.0f, 0.0f}); }}}},
     {"moved and turned once from far off the casts onto them, then left still",
      [](Scene& s) { s.Field({-3.0f, 4.0f}); },
-     [](Scene& s, int frame) {
-         if (frame == 1) {
-             s.Named("mover").GetTransform().SetPositionAndRotation({2.6f, 0.2f, 0.0f}, 30.0f);
-         }
-     }},
+     {{1, 1, [](Scene& s) { s.Named("mover").GetTransform().SetPositionAndRotation({2.6f, 0.2f, 0.0f}, 30.0f); }}}},
     {"given a velocity while its move waits",
      [](Scene& s) { s.Field(); },
-     [](Scene& s, int frame) {
-         if (frame == 1) {
-             MoveMover(s, {1.0f, 0.0f});
-         }
-         if (frame == 2) {
-             s.BodyOf("mover").SetVelocity({10.0f, 0.0f});
-         }
-         if (frame == 5) {
-             s.BodyOf("mover").SetVelocity({});
-         }
-     }},
-    {"turned dynamic while its move waits, and falls from there",
-     [](Scene& s) { s.Field(); },
-     [](Scene& s, int frame) {
-         if (frame == 2) {
-             MoveMover(s, {2.8f, 1.5f});
-         }
-         if (frame == 4) {
-             s.BodyOf("mover").SetBodyType(RigidbodyType::Dynamic);
-         }
-     }},
+     {{1, 1, MoveMoverTo({1.0f, 0.0f})}, {2, 2, SetMoverVelocity({10.0f, 0.0f})}, {5, 5, SetMoverVelocity({})}}},
     {"spun while its move waits",
      [](Scene& s) { s.Field(); },
-     [](Scene& s, int frame) {
-         if (frame == 1) {
-             MoveMover(s, {0.5f, 0.3f});
-         }
-         if (frame == 2) {
-             s.BodyOf("mover").SetAngularVelocity(90.0f);
-         }
-     }},
+     {{1, 1, MoveMoverTo({0.5f, 0.3f})}, {2, 2, [](Scene& s) { s.BodyOf("mover").SetAngularVelocity(90.0f); }}}},
+    {"turned dynamic while its move waits, and falls from there",
+     [](Scene& s) { s.Field(); },
+     {{2, 2, MoveMoverTo({2.8f, 1.5f})}, {4, 4, [](Scene& s) { s.BodyOf("mover").SetBodyType(RigidbodyType::Dynamic); }}}},
     {"its rotation frozen while its move waits, then spun",
      [](Scene& s) { s.Field(); },
-     [](Scene& s, int frame) {
-         if (frame == 1) {
-             s.Named("mover").GetTransform().SetPositionAndRotation({0.5f, 0.0f, 0.0f}, 45.0f);
-         }
-         if (frame == 2) {
-             s.BodyOf("mover").SetFreezeRotation(true);
-         }
-         if (frame == 3) {
-             s.BodyOf("mover").SetAngularVelocity(90.0f);
-             s.BodyOf("mover").SetVelocity({2.0f, 0.0f});
-         }
-     }},
+     {{1, 1, [](Scene& s) { s.Named("mover").GetTransform().SetPositionAndRotation({0.5f, 0.0f, 0.0f}, 45.0f); }},
+      {2, 2, [](Scene& s) { s.BodyOf("mover").SetFreezeRotation(true); }},
+      {3, 3, [](Scene& s) {
+           s.BodyOf("mover").SetAngularVelocity(90.0f);
+           s.BodyOf("mover").SetVelocity({2.0f, 0.0f});
+       }}}},
     {"pooled away and back unmoved while its move waits",
      [](Scene& s) { s.Field(); },
-     [](Scene& s, int frame) {
-         if (frame == 1) {
-             MoveMover(s, {3.2f, 0.0f});
-         }
-         if (frame == 2) {
-             s.Named("mover").SetActive(false);
-         }
-         if (frame == 4) {
-             s.Named("mover").SetActive(true);
-         }
-     }},
+     {{1, 1, MoveMoverTo({3.2f, 0.0f})}, {2, 2, SetMoverActive(false)}, {4, 4, SetMoverActive(true)}}},
     {"rescaled, then moved to a layer apart, while its move waits",
      [](Scene& s) {
          s.Field();
          Layers& layers = s.physics.physics.GetLayers();
          layers.SetCollision(0, layers.Add("Apart"), false);
      },
-     [](Scene& s, int frame) {
-         if (frame == 1 || frame == 3) {
-             MoveMover(s, {frame == 1 ? 2.0f : 2.4f, 0.0f});
-         }
-         if (frame == 2) {
-             s.Named("mover").GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
-         }
-         if (frame == 4) {
-             s.Named("mover").SetLayer(s.physics.physics.GetLayers().NameToLayer("Apart"));
-         }
-     }},
+     {{1, 1, MoveMoverTo({2.0f, 0.0f})},
+      {2, 2, [](Scene& s) { s.Named("mover").GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f}); }},
+      {3, 3, MoveMoverTo({2.4f, 0.0f})},
+      {4, 4, [](Scene& s) { s.Named("mover").SetLayer(s.physics.physics.GetLayers().NameToLayer("Apart")); }}}},
     {"its rigidbody disabled while its move waits",
      [](Scene& s) { s.Field(); },
-     [](Scene& s, int frame) {
-         if (frame == 1) {
-             MoveMover(s, {0.0f, 0.1f});
-         }
-         if (frame == 3) {
-             s.BodyOf("mover").SetEnabled(false);
-         }
-         if (frame == 5) {
-             MoveMover(s, {3.0f, 0.1f});
-         }
-     }},
+     {{1, 1, MoveMoverTo({0.0f, 0.1f})}, {3, 3, [](Scene& s) { s.BodyOf("mover").SetEnabled(false); }}, {5, 5, MoveMoverTo({3.0f, 0.1f})}}},
     {"made solid while its move waits",
      [](Scene& s) { s.Field(); },
-     [](Scene& s, int frame) {
-         if (frame == 1) {
-             MoveMover(s, {0.0f, -1.2f});
-         }
-         if (frame == 2) {
-             s.Named("mover").GetComponent<Collider>()->SetTrigger(false);
-         }
-     }},
+     {{1, 1, MoveMoverTo({0.0f, -1.2f})}, {2, 2, [](Scene& s) { s.Named("mover").GetComponent<Collider>()->SetTrigger(false); }}}},
     {"a static trigger moved about",
      [](Scene& s) { s.Field(); },
-     [](Scene& s, int frame) { s.Named("zone").GetTransform().Translate({frame < 5 ? -0.7f : 0.7f, 0.05f, 0.0f}); }},
+     {{0, 4, [](Scene& s) { s.Named("zone").GetTransform().Translate({-0.7f, 0.05f, 0.0f}); }},
+      {5, Frames - 1, [](Scene& s) { s.Named("zone").GetTransform().Translate({0.7f, 0.05f, 0.0f}); }}}},
     {"a falling ball comes while a trigger's move waits",
      [](Scene& s) { s.Field(); },
-     [](Scene& s, int frame) {
-         if (frame == 1) {
-             MoveMover(s, {0.0f, 0.0f});
-         }
-         if (frame == 2) {
-             CircleCollider& ball = s.physics.Circle("ball", {0.2f, 1.0f}, 0.25f);
-             PhysicsScene::Body(ball, RigidbodyType::Dynamic);
-         }
-         if (frame == 4) {
-             MoveMover(s, {0.1f, -0.5f});
-         }
-     }},
+     {{1, 1, MoveMoverTo({0.0f, 0.0f})},
+      {2, 2, [](Scene& s) { PhysicsScene::Body(s.physics.Circle("ball", {0.2f, 1.0f}, 0.25f), RigidbodyType::Dynamic); }},
+      {4, 4, MoveMoverTo({0.1f, -0.5f})}}},
     {"a ball falls into a ground on a layer apart, which turns solid to it as the trigger moves",
      [](Scene& s) {
          s.Field();
@@ -246,12 +188,7 @@ const MoveCase MoveCases[] = {
          CircleCollider& ball = s.physics.Circle("ball", {-1.0f, -0.9f}, 0.25f);
          PhysicsScene::Body(ball, RigidbodyType::Dynamic).SetVelocity({0.0f, -10.0f});
      },
-     [](Scene& s, int frame) {
-         if (frame == 2) {
-             s.Named("ground").SetLayer(0);
-             MoveMover(s, {-2.0f, 0.0f});
-         }
-     }},
+     {{2, 2, [](Scene& s) { s.Named("ground").SetLayer(0); }}, {2, 2, MoveMoverTo({-2.0f, 0.0f})}}},
 };
 
 TEST(TriggerMoves, WhatAWaitingMoveMeetsComesOutAsWithEveryMovePushed) {
@@ -261,8 +198,12 @@ TEST(TriggerMoves, WhatAWaitingMoveMeetsComesOutAsWithEveryMovePushed) {
         for (const bool caches : {true, false}) {
             Scene scene(caches);
             c.build(scene);
-            for (int frame = 0; frame < 10; ++frame) {
-                c.script(scene, frame);
+            for (int frame = 0; frame < Frames; ++frame) {
+                for (const Step& step : c.steps) {
+                    if (step.first <= frame && frame <= step.last) {
+                        step.act(scene);
+                    }
+                }
                 scene.physics.world.Frame();
                 Observe(scene, frame, seen[caches ? 0 : 1]);
             }
