@@ -274,6 +274,11 @@ void World::OnActiveChanged(SceneObject& object) {
 
 void World::OnComponentEnabledChanged(Component& component) {
     if (!component.created || IsBuilding()) {
+        // No callback now, but what is enabled on an active object changed: a walk that kept what
+        // it found there must look again (an inactive one is stamped when it comes on).
+        if (component.object->activeInScene) {
+            MarkStructureChanged(*component.object);
+        }
         return;
     }
     if (component.IsActiveAndEnabled()) {

@@ -525,6 +525,19 @@ TEST(RenderSystemKeptList, FollowsEveryChangeOfWhatOrWhereToDraw) {
              s.world.Destroy(s.group->GetObject());
              s.world.Frame();
          }},
+        {"a sprite switched off by a template as it is built", {1, 2, 3}, [](SortedScene& s) {
+             s.world.RegisterTemplate("switch", [&s](SceneObject&) { s.sprites[3]->SetEnabled(false); });
+             s.world.Instantiate("switch");
+         }},
+        {"a sprite added by a template to an object already on, then switched off", {1, 2, 3, 4}, [](SortedScene& s) {
+             s.world.RegisterTemplate("adder", [&s](SceneObject&) { s.group->GetObject().AddComponent<SpriteRenderer>(); });
+             s.world.Instantiate("adder");
+             SpriteRenderer* added = s.group->GetObject().GetComponent<SpriteRenderer>();
+             added->sprite = s.square;
+             added->color = {0.5f, 0, 0, 1};
+             s.system.Draw();
+             added->SetEnabled(false);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
