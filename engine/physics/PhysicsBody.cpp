@@ -432,21 +432,18 @@ bool PhysicsBody::IsMovedOnlyByTransform() const {
 
 PhysicsBody::Pose PhysicsBody::ReadPose() const {
     const Transform& transform = object->GetTransform();
-    // A root object skips the parent walk.
-    if (object->Parent() == nullptr) {
-        return {transform.LocalPosition().XY(), transform.LocalRotation(), transform.LocalScale().XY()};
-    }
-    // The world position is the kept placement's translation, the same sum that Position works out
-    // from the parent's.
-    const Affine2D& placed = transform.LocalToWorld();
-    return {{placed.tx, placed.ty}, transform.Rotation(), transform.LossyScale().XY()};
+    const Place place = ReadPlace();
+    return {place.position, object->Parent() == nullptr ? transform.LocalRotation() : transform.Rotation(), place.scale};
 }
 
 PhysicsBody::Place PhysicsBody::ReadPlace() const {
     const Transform& transform = object->GetTransform();
+    // A root object skips the parent walk.
     if (object->Parent() == nullptr) {
         return {transform.LocalPosition().XY(), transform.LocalScale().XY()};
     }
+    // The world position is the kept placement's translation, the same sum that Position works out
+    // from the parent's.
     const Affine2D& placed = transform.LocalToWorld();
     return {{placed.tx, placed.ty}, transform.LossyScale().XY()};
 }
