@@ -6,11 +6,6 @@
 #include "game/flow/StageManager.h"
 
 namespace game {
-namespace {
-
-bool IsLive(const engine::Handle<Enemy>& enemy) { return enemy && enemy->GetObject().IsActiveInScene(); }
-
-}  // namespace
 
 void BlackHole::OnFrame() {
     if (!StageManager::instance.IsAlive()) {
@@ -21,7 +16,7 @@ void BlackHole::OnFrame() {
     const float dt = engine::Time::DeltaTime();
     for (std::size_t i = 0; i < alive.size(); ++i) {
         const engine::Handle<Enemy>& enemy = alive[i];
-        if (!IsLive(enemy) || !enemy->isAttackable) {
+        if (!Enemy::IsInPlay(enemy) || !enemy->isAttackable) {
             continue;
         }
         const engine::Vector3 at = enemy->GetTransform().Position();
@@ -33,7 +28,7 @@ void BlackHole::OnFrame() {
         const engine::Vector3 pull = distance > 0.00001f ? toCentre / distance * pullSpeed : engine::Vector3{};
         engine::Vector3 push;
         for (std::size_t j = 0; j < alive.size(); ++j) {
-            if (j == i || !IsLive(alive[j])) {
+            if (j == i || !Enemy::IsInPlay(alive[j])) {
                 continue;
             }
             const engine::Vector3 away = at - alive[j]->GetTransform().Position();

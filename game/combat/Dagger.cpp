@@ -20,11 +20,6 @@
 #include "game/services/ObjectPool.h"
 
 namespace game {
-namespace {
-
-bool IsLiveTarget(const engine::Handle<Enemy>& enemy) { return enemy && enemy->GetObject().IsActiveInScene(); }
-
-}  // namespace
 
 void Dagger::OnEnable() {
     StopAllRoutines();
@@ -54,7 +49,7 @@ bool Dagger::AcquireTarget(bool logIfMissing) {
     Enemy* best = nullptr;
     float bestDistance = searchRadius * searchRadius;
     for (const engine::Handle<Enemy>& entry : StageManager::instance->aliveEnemies) {
-        if (!IsLiveTarget(entry) || !entry->isAttackable) {
+        if (!Enemy::IsInPlay(entry) || !entry->isAttackable) {
             continue;
         }
         const float distance = (entry->GetTransform().Position() - here).SqrMagnitude();
@@ -94,11 +89,11 @@ void Dagger::OnFrame() {
         return;
     }
     const float dropAt = searchRadius + outHysteresis;
-    if (dropTargetWhenOut && IsLiveTarget(target) &&
+    if (dropTargetWhenOut && Enemy::IsInPlay(target) &&
         (target->GetTransform().Position() - prevPos).SqrMagnitude() > dropAt * dropAt) {
         target = nullptr;
     }
-    if (!IsLiveTarget(target)) {
+    if (!Enemy::IsInPlay(target)) {
         if (!AcquireTarget(false)) {
             return;
         }

@@ -48,6 +48,8 @@ void SetValue(const engine::Handle<engine::Slider>& slider, float value) {
 
 }  // namespace
 
+bool Enemy::IsInPlay(const engine::Handle<Enemy>& enemy) { return enemy && enemy->GetObject().IsActiveInScene(); }
+
 void Enemy::OnCreate() {
     sr = GetComponent<engine::SpriteRenderer>();
     anim = GetComponent<Animator>();

@@ -38,6 +38,9 @@ class Enemy : public engine::Component, public IEnemy {
 public:
     using IEnemy::TakeDamage;
 
+    /// Whether the handle still names an enemy in play: alive and its object active in the scene.
+    static bool IsInPlay(const engine::Handle<Enemy>& enemy);
+
     /// Hit points before the stage multiplier; designer-set.
     float baseHp = 3.0f;
     /// Hit points of the current life, recomputed on every enable.

@@ -60,10 +60,6 @@ std::optional<StageData> ParseStage(const std::string& path, const std::string& 
     }
 }
 
-bool IsLiveAndActive(const engine::Handle<Enemy>& entry) {
-    return entry && entry->GetObject().IsActiveInScene();
-}
-
 }  // namespace
 
 void StageManager::SetLabels(engine::Text* stage, engine::Text* alive) {
@@ -283,14 +279,14 @@ void StageManager::EnemyAliveUIUpdate() {
 void StageManager::UpdateAttackableEnemyCount() {
     attackableEnemyCount = static_cast<int>(std::count_if(
         aliveEnemies.begin(), aliveEnemies.end(),
-        [](const engine::Handle<Enemy>& entry) { return IsLiveAndActive(entry) && entry->isAttackable; }));
+        [](const engine::Handle<Enemy>& entry) { return Enemy::IsInPlay(entry) && entry->isAttackable; }));
 }
 
 Enemy* StageManager::GetNearestEnemy(engine::Vector3 from, float maxDistance) const {
     Enemy* nearest = nullptr;
     float best = maxDistance * maxDistance;
     for (const engine::Handle<Enemy>& entry : aliveEnemies) {
-        if (!IsLiveAndActive(entry) || !entry->isAttackable) {
+        if (!Enemy::IsInPlay(entry) || !entry->isAttackable) {
             continue;
         }
         const float distance = (entry->GetTransform().Position() - from).SqrMagnitude();
@@ -314,7 +310,7 @@ void StageManager::UpdateDangerLineAlpha() {
     Enemy* candidate = nullptr;
     float nearest = 0.0f;
     for (const engine::Handle<Enemy>& entry : aliveEnemies) {
-        if (!IsLiveAndActive(entry)) {
+        if (!Enemy::IsInPlay(entry)) {
             continue;
         }
         const float d = std::fabs(entry->GetTransform().Position().y - lineY);
@@ -372,7 +368,7 @@ void StageManager::Resurrection() {
     // A dying kind may add its children to the list at once; the sweep covers those alive now.
     const std::vector<engine::Handle<Enemy>> swept = aliveEnemies;
     for (const engine::Handle<Enemy>& entry : swept) {
-        if (!IsLiveAndActive(entry) || entry->isBoss || entry->currentHP <= 0.0f || !entry->isAttackable) {
+        if (!Enemy::IsInPlay(entry) || entry->isBoss || entry->currentHP <= 0.0f || !entry->isAttackable) {
             continue;
         }
         entry->fallSpeed = 0.0f;
