@@ -197,17 +197,7 @@ const b2AABB& PhysicsBody::FixtureBox(const b2Fixture& fixture) const {
     return waitingBoxes[index];
 }
 
-bool PhysicsBody::PairsInBox2D() const {
-    if (body->GetType() != b2_dynamicBody || !body->IsEnabled()) {
-        return false;
-    }
-    for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-        if (!fixture->IsSensor()) {
-            return true;
-        }
-    }
-    return false;
-}
+bool PhysicsBody::PairsInBox2D() const { return body->GetType() == b2_dynamicBody && body->IsEnabled() && HasSolidShape(); }
 
 bool PhysicsBody::PendingShapesClear(const SegmentClearance& segment) const {
     // The shapes' reach holds only while the next sync keeps them.
@@ -412,15 +402,19 @@ void PhysicsBody::Integrate(float fixedDelta, Vector2 gravity) {
 }
 
 bool PhysicsBody::MayMoveWait() const {
-    if (!body->IsEnabled() || body->GetFixtureList() == nullptr) {
+    if (!body->IsEnabled() || body->GetFixtureList() == nullptr || HasSolidShape()) {
         return false;
     }
+    return body->GetType() == b2_staticBody || IsMovedOnlyByTransform();
+}
+
+bool PhysicsBody::HasSolidShape() const {
     for (const b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
         if (!fixture->IsSensor()) {
-            return false;
+            return true;
         }
     }
-    return body->GetType() == b2_staticBody || IsMovedOnlyByTransform();
+    return false;
 }
 
 bool PhysicsBody::IsMovedOnlyByTransform() const {

@@ -140,6 +140,8 @@ private:
     /// Whether a move may wait (see `SyncFromTransform`): every shape a trigger, and nothing in
     /// Box2D that moves the body from where Box2D has it.
     bool MayMoveWait() const;
+    /// Whether some shape on the body is not a trigger.
+    bool HasSolidShape() const;
     void ShapesChanged();
 
     PhysicsWorld* physics;
