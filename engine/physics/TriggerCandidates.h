@@ -9,12 +9,13 @@
 
 #include <box2d/b2_math.h>
 
+#include "engine/physics/Layers.h"
+
 class b2DynamicTree;
 
 namespace engine {
 
 class Collider;
-class Layers;
 
 /// The pairs of colliders that may touch, for the trigger search: two colliders whose layers
 /// collide, at least one of them a trigger, whose boxes overlap. Each shape's box is its own
@@ -72,7 +73,8 @@ public:
     };
 
 private:
-    static constexpr int Groups = 64;
+    // A trigger and a solid group for each layer.
+    static constexpr int Groups = 2 * Layers::MaxLayers;
     static int GroupOf(int layer, bool trigger) { return 2 * layer + (trigger ? 1 : 0); }
 
     void Clear();
