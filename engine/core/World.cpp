@@ -229,10 +229,11 @@ void World::MarkStructureChanged(SceneObject& where) {
 
 void World::MarkHierarchyChanged(SceneObject& where) {
     ++hierarchyChanges;
+    ++structureChanges;
     for (SceneObject* object = &where; object != nullptr; object = object->parent) {
         object->hierarchyChangedAt = hierarchyChanges;
+        object->structureChangedAt = structureChanges;
     }
-    MarkStructureChanged(where);
 }
 
 void World::AddRoot(std::shared_ptr<SceneObject> object) {
